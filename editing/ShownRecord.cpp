@@ -65,5 +65,6 @@ bool TForm1::SaveHandlingFile() {
 bool TForm1::HasUnsavedChanges() const {
     // Controls bound to no line hold nothing a save would write.
     const bool controlsChanged = RecordShown && !EditsClean;
-    return controlsChanged || !(HandlingLines == SavedHandlingLines);
+    // Browsing rebuilds every line it leaves with single spaces; only a changed value counts.
+    return controlsChanged || !SameWordsInEveryLine(HandlingLines, SavedHandlingLines);
 }

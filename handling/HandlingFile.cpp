@@ -68,6 +68,26 @@ std::string JoinRecordTokens(const TRecordTokens& tokens) {
     return joined;
 }
 
+bool SameWords(const std::string& a, const std::string& b) {
+    std::size_t atA = SkipBlanks(a, 0);
+    std::size_t atB = SkipBlanks(b, 0);
+    while (atA < a.size() && atB < b.size()) {
+        const std::size_t endA = SkipToken(a, atA);
+        const std::size_t endB = SkipToken(b, atB);
+        if (a.compare(atA, endA - atA, b, atB, endB - atB) != 0) return false;
+        atA = SkipBlanks(a, endA);
+        atB = SkipBlanks(b, endB);
+    }
+    return atA == a.size() && atB == b.size();
+}
+
+bool SameWordsInEveryLine(const THandlingFile& a, const THandlingFile& b) {
+    if (a.Count() != b.Count()) return false;
+    for (int index = 0; index < a.Count(); ++index)
+        if (!SameWords(a.Get(index), b.Get(index))) return false;
+    return true;
+}
+
 std::string HandlingFilePath(const std::string& gameFolder) {
     return gameFolder + PathDelim + "data" + PathDelim + "handling.cfg";
 }

@@ -39,6 +39,12 @@ TRecordTokens SplitRecordLine(const std::string& line);
 // The tokens joined by one space each, unchanged.
 std::string JoinRecordTokens(const TRecordTokens& tokens);
 
+// True when both lines hold the same words, runs of spaces and TABs separating them: a line
+// that was only re-spaced, as a rebuild re-spaces it, still holds the same values.
+bool SameWords(const std::string& a, const std::string& b);
+// True when both have as many lines and each line the same words as its counterpart.
+bool SameWordsInEveryLine(const THandlingFile& a, const THandlingFile& b);
+
 std::string HandlingFilePath(const std::string& gameFolder);
 std::string HandlingBackupPath(const std::string& gameFolder);
 

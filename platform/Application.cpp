@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
+#include <QFontDatabase>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStringList>
+#include <utility>
 
 #include "platform/Cp1252.h"
 #include "platform/Dispatch.h"
@@ -77,8 +81,12 @@ private:
     }
 };
 
-bool swallowNextPress = false;
-bool swallowNextRelease = false;
+// The click whose press moved the focus out of an editor that then took it back is dropped:
+// its press, a double click that belongs to it, and its release if that still comes. Any new
+// press is another click, so nothing of a dropped click can reach the user's next one, in
+// whatever order the press, the message box and the release came.
+bool pressToSwallow = false;
+bool swallowingClick = false;
 int exitsSuspended = 0;
 
 class MousePressFilter : public QObject {
@@ -86,21 +94,72 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
+                // The window sees a press before the widget under the pointer takes the focus;
+                // the widget's copy comes after, and only that one is the dropped click's.
+                if (watched->isWindowType()) return StartClick();
+                return PressReachesWidget();
             case QEvent::MouseButtonDblClick:
-                if (!swallowNextPress) break;
-                swallowNextPress = false;
-                swallowNextRelease = true;
-                return true;
+                return swallowingClick;
             case QEvent::MouseButtonRelease:
-                if (!swallowNextRelease) break;
-                swallowNextRelease = false;
-                return true;
+                return std::exchange(swallowingClick, false);
             default:
                 break;
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    static bool StartClick() {
+        pressToSwallow = false;
+        swallowingClick = false;
+        return false;
+    }
+
+    static bool PressReachesWidget() {
+        swallowingClick = std::exchange(pressToSwallow, false);
+        return swallowingClick;
+    }
 };
+
+// The desktop the design comes from: a drop-down's list opens below the box, and its button
+// is as wide as a scroll bar, which leaves the narrow boxes of the design room for their texts.
+class DesktopStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect box = option->rect;
+        const QRect arrow(box.right() - Border - ButtonWidth + 1, box.top() + Border, ButtonWidth,
+                          box.height() - 2 * Border);
+        const QRect field(box.left() + Border + 1, box.top() + Border, arrow.left() - box.left() - Border - 1,
+                          box.height() - 2 * Border);
+        return visualRect(option->direction, box, part == SC_ComboBoxArrow ? arrow : field);
+    }
+
+private:
+    static constexpr int Border = 2;
+    static constexpr int ButtonWidth = 17;
+};
+
+// Where Debian's fonts-wine keeps its "MS Sans Serif": bitmap strikes of the design's metrics
+// that fontconfig hides, as it hides every bitmap font, unless the program adds them itself.
+constexpr const char* DesignFontFiles[] = {
+    "/usr/share/wine/fonts/ms_sans_serif.ttf",
+    "/usr/lib/wine/fonts/ms_sans_serif.ttf",
+};
+
+void AddDesignFont() {
+    if (QFontDatabase::hasFamily("MS Sans Serif")) return;
+    for (const char* file : DesignFontFiles)
+        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0) return;
+}
 
 }  // namespace
 
@@ -117,7 +176,7 @@ bool DispatchEvent(const TForm* form, const std::function<void()>& handler) {
     }
 }
 
-void SwallowCurrentMousePress() { swallowNextPress = true; }
+void SwallowCurrentMousePress() { pressToSwallow = true; }
 
 ExitsSuspended::ExitsSuspended() { ++exitsSuspended; }
 ExitsSuspended::~ExitsSuspended() { --exitsSuspended; }
@@ -134,8 +193,10 @@ TApplication::TApplication(int& argc, char** argv)
     // Closing the main form ends the program, not the closing of whatever window was last.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallMousePressFilter();
-    // The design's font is the classic desktop's "MS Sans Serif"; where it is missing, a font
-    // of Arial's narrow metrics keeps the texts within the designed layout.
+    QApplication::setStyle(new DesktopStyle);
+    // The design's font is the classic desktop's "MS Sans Serif"; where neither it nor its
+    // metric twin can be had, a font of Arial's narrow metrics keeps the texts in the layout.
+    AddDesignFont();
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans Condensed"});
 }
 
@@ -146,7 +207,9 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(const std::string& title) {
     title_ = title;
-    QApplication::setApplicationDisplayName(FromCp1252(title));
+    // The title names the program to the desktop (the window class), and never goes into the
+    // windows' captions: a display name would be appended to every one of them.
+    QApplication::setApplicationName(FromCp1252(title));
 }
 
 void TApplication::Run() {

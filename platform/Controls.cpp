@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <limits>
 
 #include "platform/Cp1252.h"
 #include "platform/Dispatch.h"
@@ -103,6 +105,19 @@ QStringList QtTextsOf(const TStringList& lines) {
     return texts;
 }
 
+// Rows of the design's height in list boxes and drop-down lists, whatever the style would give.
+class FixedRowHeight : public QStyledItemDelegate {
+public:
+    FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+constexpr int ItemHeight = 13;
+
 // Holds a counter up while the program itself changes a control, so that its signals are
 // known not to be the user's.
 class ProgramChange {
@@ -134,19 +149,48 @@ void TLabel::AdjustSize() {
 
 // ---------------------------------------------------------------- TGroupBox
 
+namespace {
+// A frame as the design's desktop draws it: an etched rectangle whose top edge runs through
+// the middle of the caption, the caption 8 pixels from the left. Drawn here rather than by a
+// style sheet, which would cut the window's font off from every control inside the frame.
+class FrameWidget : public QWidget {
+public:
+    void SetCaption(const QString& caption) {
+        caption_ = caption;
+        update();
+    }
+    const QString& Caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        const int edge = metrics.height() / 2 - 1;
+        const int width = this->width() - 1;
+        const int height = this->height() - 1;
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(0, edge, width - 1, height - edge - 1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(1, edge + 1, width - 1, height - edge - 1);
+        if (caption_.isEmpty()) return;
+        const QRect text(CaptionLeft, 0, metrics.horizontalAdvance(caption_), metrics.height());
+        painter.fillRect(text, palette().color(QPalette::Window));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    }
+
+private:
+    static constexpr int CaptionLeft = 8;
+    QString caption_;
+};
+}  // namespace
+
 TGroupBox::TGroupBox(TWinControl* parent, std::string name)
-    : TWinControl(parent, std::move(name), new QGroupBox) {
-    // The caption sits in the frame's top edge, as on the desktop the design comes from;
-    // children are placed relative to the frame's outer corner either way.
-    Widget()->setStyleSheet(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; padding: 0px 2px; }");
-}
+    : TWinControl(parent, std::move(name), new FrameWidget) {}
 
 void TGroupBox::SetCaption(const std::string& caption) {
     caption_ = caption;
-    static_cast<QGroupBox*>(Widget())->setTitle(FromCp1252(caption));
+    static_cast<FrameWidget*>(Widget())->SetCaption(FromCp1252(caption));
 }
 
 // ---------------------------------------------------------------- TListBox
@@ -158,6 +202,7 @@ TListBox::TListBox(TWinControl* parent, std::string name)
     list->setFocusPolicy(Qt::StrongFocus);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
+    list->setItemDelegate(new FixedRowHeight(ItemHeight, list));
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list] {
         if (programSetting_ > 0) return;
         const int index = ItemIndex();
@@ -207,6 +252,20 @@ void TListBox::Refill() {
 // ---------------------------------------------------------------- TComboBox
 
 namespace {
+// As on the design's desktop, the wheel acts only on the control that has the focus: over a
+// drop-down that has not, it would change the selection without the focus ever leaving the
+// editor the user typed into, and so without that editor's check.
+class WheelOnlyWhenFocused : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+        return !static_cast<QWidget*>(parent())->hasFocus();
+    }
+};
+
 class ReturnKeyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -228,6 +287,8 @@ TComboBox::TComboBox(TWinControl* parent, std::string name, TComboBoxStyle style
     box->setFocusPolicy(Qt::StrongFocus);
     box->setEditable(style == TComboBoxStyle::csDropDown);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->setItemDelegate(new FixedRowHeight(ItemHeight, box));
+    box->installEventFilter(new WheelOnlyWhenFocused(box));
     if (box->isEditable()) {
         // Typing into the box's text is no choice: nothing completes it into an item, and
         // Return does not turn it into a selection.
@@ -320,6 +381,8 @@ TLabeledEdit::TLabeledEdit(TWinControl* parent, std::string name)
     : TControl(parent, name, new QLineEdit), label_(std::make_unique<TLabel>(parent, name + ".EditLabel")) {
     auto* edit = static_cast<QLineEdit*>(Widget());
     edit->setFocusPolicy(Qt::StrongFocus);
+    // A token of the handling file may be of any length; the editor holds it whole.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { Raise(OnChange); });
     auto* watcher = new ExitWatcher(edit, [this] { Raise(OnExit); });
     edit->installEventFilter(watcher);
@@ -389,5 +452,8 @@ TFileListBox::TFileListBox(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new QListWidget), Items([](const std::string&) {}, [] {}) {}
 
 void TFileListBox::SetDirectory(const std::string& folder) {
-    Items.Assign(TStringList(ListFiles(folder, mask_)));
+    fileNames_ = TStringList(ListFiles(folder, mask_));
+    TStringList shown;
+    for (const std::string& name : fileNames_.Lines()) shown.Add(Cp1252FromFileName(name));
+    Items.Assign(shown);
 }

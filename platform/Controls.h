@@ -246,8 +246,12 @@ public:
     const std::string& Mask() const { return mask_; }
     void SetMask(const std::string& mask) { mask_ = mask; }
     void SetDirectory(const std::string& folder);
+    // The names as texts of the window, read in the file system's encoding.
     TItems Items;
+    // The name of entry `index` as the file system spells it, to open the file by.
+    const std::string& FileName(int index) const { return fileNames_.Get(index); }
 
 private:
     std::string mask_ = "*.*";
+    TStringList fileNames_;
 };

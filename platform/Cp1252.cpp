@@ -1,5 +1,7 @@
 #include "platform/Cp1252.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <array>
 
@@ -46,4 +48,8 @@ std::string ToCp1252(const QString& text) {
 
 std::string Cp1252FromUtf8(std::string_view utf8) {
     return ToCp1252(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::string Cp1252FromFileName(std::string_view name) {
+    return ToCp1252(QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))));
 }

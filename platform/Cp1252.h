@@ -13,3 +13,7 @@ std::string ToCp1252(const QString& text);
 
 // For texts written in UTF-8 source files, such as the window's design texts.
 std::string Cp1252FromUtf8(std::string_view utf8);
+
+// A file's name as a text of the window: the file system's own encoding read, then held in
+// the code page like every other text.
+std::string Cp1252FromFileName(std::string_view name);

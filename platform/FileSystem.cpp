@@ -26,8 +26,9 @@ constexpr int MaxLinkHops = 40;
 
 std::string Reason(int error) { return std::strerror(error); }
 
-[[noreturn]] void Fail(const std::string& action, const std::string& path, int error) {
-    throw EFileError(action + " file \"" + path + "\". " + Reason(error));
+[[noreturn]] void Fail(const std::string& action, const std::string& path, int error,
+                       const std::string& addendum = {}) {
+    throw EFileError(action + " file \"" + path + "\". " + Reason(error) + addendum);
 }
 
 // Owns an open file descriptor and closes it when it goes out of scope.
@@ -163,12 +164,14 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+// Writes bytes from the file's first byte on, wherever its offset stands.
+bool WriteAllFromStart(int fd, const std::string& bytes) {
     const char* next = bytes.data();
     std::size_t left = bytes.size();
+    off_t offset = 0;
     while (left > 0) {
         const std::size_t chunk = std::min<std::size_t>(left, SSIZE_MAX);
-        const ssize_t written = write(fd, next, chunk);
+        const ssize_t written = pwrite(fd, next, chunk, offset);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -178,9 +181,24 @@ bool WriteAll(int fd, const std::string& bytes) {
             return false;
         }
         next += written;
+        offset += written;
         left -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// Reads from the file's offset to its end.
+bool ReadToEnd(int fd, std::string& bytes) {
+    char block[65536];
+    for (;;) {
+        const ssize_t got = read(fd, block, sizeof block);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (got == 0) return true;
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
 }
 
 bool SyncFile(int fd) {
@@ -188,6 +206,22 @@ bool SyncFile(int fd) {
     do result = fsync(fd);
     while (result != 0 && errno == EINTR);
     return result == 0;
+}
+
+bool Truncate(int fd, off_t size) {
+    int result;
+    do result = ftruncate(fd, size);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// Gives the file room for size bytes; returns 0 or the error, as posix_fallocate does.
+int ReserveSpace(int fd, off_t size) {
+    if (size == 0) return 0;
+    int error;
+    do error = posix_fallocate(fd, 0, size);
+    while (error == EINTR);
+    return error;
 }
 
 // The rename is only durable once the folder's entry is on disk. The file has already
@@ -219,6 +253,7 @@ public:
         const std::string name = NameOf(target).substr(0, MaxNameLength - 1 - suffix.size());
         std::string pattern = FolderOf(target) + "/." + name + suffix;
         fd_ = mkstemp(pattern.data());
+        error_ = errno;
         if (fd_ >= 0) path_ = pattern;
     }
     ~TemporaryFile() {
@@ -230,6 +265,8 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
     int Fd() const { return fd_; }
+    // Why the file could not be made, when it could not.
+    int Error() const { return error_; }
 
     // Closes now and reports the result, as a close can be the first to tell of a write error.
     bool Close() {
@@ -246,8 +283,58 @@ public:
 
 private:
     int fd_ = -1;
+    int error_ = 0;
     std::string path_;
 };
+
+// The desktop systems' read-only attribute is the owner's missing write permission here. The
+// system lets root replace such a file, and anyone replace a file they may not write when its
+// folder lets them, so both are refused before anything is made.
+void RefuseWriteProtected(const std::string& path, const std::string& target,
+                          const struct stat& old) {
+    if ((old.st_mode & S_IWUSR) == 0) Fail("Cannot write", path, EACCES);
+    if (geteuid() != 0 && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        Fail("Cannot write", path, errno);
+}
+
+// Puts the old bytes back after a failed rewrite in place.
+bool PutBack(int fd, const std::string& oldBytes) {
+    return WriteAllFromStart(fd, oldBytes) && Truncate(fd, static_cast<off_t>(oldBytes.size())) &&
+           SyncFile(fd);
+}
+
+// For a file whose folder takes no new file: overwrites the file's own bytes, so inode,
+// permissions and owner stay. Not atomic, so the space is reserved before the first byte is
+// overwritten, which makes a full disk or a size limit fail while the file is still whole; a
+// failure after that puts the old bytes back, read beforehand, as far as it can.
+void RewriteInPlace(const std::string& path, const std::string& target,
+                    const std::string& bytes) {
+    // Non-blocking and without following a link, in case something else now stands there.
+    FileHandle handle(open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!handle.IsOpen()) Fail("Cannot write", path, errno);
+    const int fd = handle.Get();
+    struct stat info {};
+    if (fstat(fd, &info) != 0) Fail("Cannot write", path, errno);
+    if (!S_ISREG(info.st_mode)) Fail("Cannot write", path, EINVAL);
+
+    std::string oldBytes;
+    if (!ReadToEnd(fd, oldBytes)) Fail("Cannot read", path, errno);
+    const auto oldSize = static_cast<off_t>(oldBytes.size());
+    const auto newSize = static_cast<off_t>(bytes.size());
+
+    if (const int error = ReserveSpace(fd, newSize); error != 0) {
+        // A reservation that failed part way may have made the file longer already.
+        if (fstat(fd, &info) == 0 && info.st_size != oldSize && !Truncate(fd, oldSize))
+            Fail("Cannot write", path, error, " Its length could not be put back.");
+        Fail("Cannot write", path, error);
+    }
+    if (!WriteAllFromStart(fd, bytes) || !Truncate(fd, newSize) || !SyncFile(fd)) {
+        const int error = errno;
+        if (!PutBack(fd, oldBytes))
+            Fail("Cannot write", path, error, " Its old content could not be put back.");
+        Fail("Cannot write", path, error);
+    }
+}
 
 }  // namespace
 
@@ -298,16 +385,7 @@ std::string ReadFileBytes(const std::string& path) {
 
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
-    char block[65536];
-    for (;;) {
-        const ssize_t got = read(handle.Get(), block, sizeof block);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot read", path, errno);
-        }
-        if (got == 0) break;
-        bytes.append(block, static_cast<std::size_t>(got));
-    }
+    if (!ReadToEnd(handle.Get(), bytes)) Fail("Cannot read", path, errno);
     return bytes;
 }
 
@@ -318,10 +396,17 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     if (hasOld && S_ISDIR(old.st_mode)) Fail("Cannot write", path, EISDIR);
     // Renaming over a device or pipe would replace it rather than write into it.
     if (hasOld && !S_ISREG(old.st_mode)) Fail("Cannot write", path, EINVAL);
+    if (hasOld) RefuseWriteProtected(path, target, old);
 
     TemporaryFile temporary(target);
-    if (!temporary.IsOpen()) Fail("Cannot create", path, errno);
-    if (!WriteAll(temporary.Fd(), bytes)) Fail("Cannot write", path, errno);
+    if (!temporary.IsOpen()) {
+        // A folder that takes no new file still lets a writable file be rewritten in place.
+        const int error = temporary.Error();
+        if (!hasOld || (error != EACCES && error != EPERM)) Fail("Cannot create", path, error);
+        RewriteInPlace(path, target, bytes);
+        return;
+    }
+    if (!WriteAllFromStart(temporary.Fd(), bytes)) Fail("Cannot write", path, errno);
     if (!TakeOverPermissions(temporary.Fd(), hasOld ? &old : nullptr))
         Fail("Cannot write", path, errno);
     if (!SyncFile(temporary.Fd())) Fail("Cannot write", path, errno);

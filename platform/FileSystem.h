@@ -12,16 +12,25 @@ bool FileExists(const std::string& path);
 // Gives the file's owner the right to write it. Returns false when that fails.
 bool MakeFileWritable(const std::string& path);
 
-// Copies source to target through a temporary file, so target is either its old self or a
-// full copy. Returns false when anything fails; target is then unchanged.
+// Copies source to target as WriteFileAtomically writes it. Returns false when anything fails;
+// target is then unchanged, as far as WriteFileAtomically can keep it so.
 bool CopyFileReplacing(const std::string& source, const std::string& target);
 
 // Reads a whole regular file; EFileError when it cannot be opened or read.
 std::string ReadFileBytes(const std::string& path);
 
 // Replaces path with bytes atomically: a temporary file in the same folder, written in full,
-// flushed to disk, given the old file's permissions and renamed over it. A link is followed,
-// so the file it points at is replaced. EFileError on failure, the old file then untouched.
+// flushed to disk, given the old file's permissions (and, for root, its owner) and renamed
+// over it. A link is followed, so the file it points at is replaced.
+// A write-protected file is refused (EACCES) and left as it is, even for root, whom the system
+// would let replace it: one whose owner has no write permission (the read-only attribute of
+// the desktop systems), or one the process may not write.
+// When the folder takes no new file (EACCES or EPERM) but the file exists and may be written,
+// the file is rewritten in place instead, so inode, permissions and owner stay. That is not
+// atomic: the space is reserved first, so a full disk or a size limit fails before a byte
+// changes, and a failure after the first byte was written puts the old bytes back as far as it
+// can (the error says when it could not).
+// EFileError on failure, the old file then untouched unless that error says otherwise.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Names (without folder) of the regular files in folder whose name matches mask ("*.txt"),

@@ -79,8 +79,10 @@ bool TForm1::ApplyLanguageLinesOrReport() {
     }
 }
 
+// The box shows the names as texts; the file is opened by the name the folder gave, which
+// only the listing keeps byte for byte.
 std::string TForm1::LanguageFilePath() const {
-    return LanguageFolderPath(StartFolder) + PathDelim + ComboBox6->Text();
+    return LanguageFolderPath(StartFolder) + PathDelim + FileListBox1->FileName(ComboBox6->ItemIndex());
 }
 
 void TForm1::CloseQuietly() {

@@ -118,7 +118,8 @@ public:
     TRecordTokens TokensFromRecordControls() const;
     // Commits the shown record and writes the file; false, after its message, when it failed.
     bool SaveHandlingFile();
-    // Saving now would change the file on disk: the record controls or the lines hold a change.
+    // Saving now would change a value in the file on disk: the record controls hold a change,
+    // or some line holds other words than the file as last loaded or saved.
     bool HasUnsavedChanges() const;
     // Tests, normalises and clamps one value editor's number; reports a text that is none.
     void CheckFieldRange(double Lower, double Upper, TLabeledEdit* Editor);

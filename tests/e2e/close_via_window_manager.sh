@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program on a real X server: start it in a prepared start folder, close the main
 # window and then the credits window the way a window manager does, and check that it ends
-# with exit code 0 and leaves every file of the start and game folders as it was.
+# with exit code 0 and leaves every file of the start and game folders as it was. The windows
+# are found by their exact captions, so a caption with anything appended fails.
 # Usage: close_via_window_manager.sh WENDRIX WM_CLOSE REPO
 set -uo pipefail
 
@@ -63,8 +64,9 @@ session='
     wait "$app" 2>/dev/null
   }
 
-  if ! "$wm_close" "$title" "$window_wait"; then
-    echo "the main window did not appear or did not close" >&2
+  # The caption exactly as designed; the program named to the desktop by its window class.
+  if ! "$wm_close" "$title" "$window_wait" Wendrix; then
+    echo "the main window did not appear with its caption and class, or did not close" >&2
     stop_program
     exit 1
   fi

@@ -1,7 +1,8 @@
 // Closes a window the way a window manager does when the user clicks its close button: waits
 // until a window of the given title is viewable, sends it WM_DELETE_WINDOW in a WM_PROTOCOLS
 // client message, and waits until it is no longer viewable.
-// Usage: wm_close TITLE TIMEOUT_SECONDS   (each of the two waits may take up to the timeout)
+// Usage: wm_close TITLE TIMEOUT_SECONDS [CLASS]   (each of the two waits may take up to the
+// timeout; with CLASS, the window's WM_CLASS class must be CLASS)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -47,8 +48,21 @@ std::optional<std::string> WmName(Display* display, Window window) {
     return name;
 }
 
+// The title a window manager shows: the UTF-8 name where the window has one, which must then
+// be exactly the title, with nothing appended.
 bool HasTitle(Display* display, Window window, const std::string& title) {
-    return NetWmName(display, window) == title || WmName(display, window) == title;
+    if (const std::optional<std::string> name = NetWmName(display, window)) return *name == title;
+    return WmName(display, window) == title;
+}
+
+std::optional<std::string> WmClass(Display* display, Window window) {
+    XClassHint hint{};
+    if (XGetClassHint(display, window, &hint) == 0) return std::nullopt;
+    std::optional<std::string> name;
+    if (hint.res_class != nullptr) name = hint.res_class;
+    if (hint.res_name != nullptr) XFree(hint.res_name);
+    if (hint.res_class != nullptr) XFree(hint.res_class);
+    return name;
 }
 
 bool IsMappedAndViewable(Display* display, Window window) {
@@ -119,8 +133,8 @@ void SendDeleteWindow(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TITLE TIMEOUT_SECONDS\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s TITLE TIMEOUT_SECONDS [CLASS]\n", argv[0]);
         return 2;
     }
     const std::string title = argv[1];
@@ -144,6 +158,15 @@ int main(int argc, char** argv) {
         ListViewableTitledWindows(display, DefaultRootWindow(display));
         XCloseDisplay(display);
         return 1;
+    }
+    if (argc == 4) {
+        const std::optional<std::string> windowClass = WmClass(display, *window);
+        if (windowClass != argv[3]) {
+            std::fprintf(stderr, "wm_close: window 0x%lx titled \"%s\" has the class \"%s\", not \"%s\"\n", *window,
+                         title.c_str(), windowClass.value_or("").c_str(), argv[3]);
+            XCloseDisplay(display);
+            return 1;
+        }
     }
     SendDeleteWindow(display, *window);
     if (!WaitUntilNotViewable(display, *window, Clock::now() + timeout)) {

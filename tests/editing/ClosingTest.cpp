@@ -188,4 +188,42 @@ TEST_F(Closing, WithoutAShownRecordTheEditorsAreNotChecked) {
     }
 }
 
+// Browsing rebuilds every record line it leaves with single spaces. A line that was only
+// re-spaced holds no change; a value that the rebuild itself changes does.
+struct BrowsedFile {
+    const char* name;
+    std::string firstRecord;
+    bool asks;
+};
+
+void PrintTo(const BrowsedFile& row, std::ostream* out) { *out << row.name; }
+
+class ClosingAfterBrowsing : public Closing, public testing::WithParamInterface<BrowsedFile> {};
+
+TEST_P(ClosingAfterBrowsing, AsksOnlyWhenSavingWouldChangeAValue) {
+    const std::vector<std::string> lines = {"; cars", GetParam().firstRecord, RecordLine("CARB"), "; end"};
+    StartWith(lines);
+    ClickListEntry(*form->ListBox1, 1);
+    ClickListEntry(*form->ListBox1, 0);
+    ASSERT_NE(form->HandlingLines.Get(1), lines[1]) << "the record's line has been rebuilt";
+    if (GetParam().asks) dialogs->ExpectMessageBox(TMsgAnswer::No);
+    EXPECT_TRUE(CloseMainWindow());
+    ASSERT_EQ(dialogs->Boxes().size(), GetParam().asks ? 1u : 0u);
+    if (GetParam().asks) ExpectSaveQuestion(dialogs->Boxes()[0]);
+    EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(lines));
+}
+
+std::string Respaced(const std::string& line) {
+    std::string respaced;
+    for (char c : line) respaced += c == ' ' ? std::string("\t  ") : std::string(1, c);
+    return respaced + "\t";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ClosingAfterBrowsing,
+    testing::Values(BrowsedFile{"TabsAndRunsOfBlanks", Respaced(RecordLine("CARA")), false},
+                    BrowsedFile{"ADriveLetterWrittenBackAsAnother", RecordLine("CARA", {{15, "f"}}), true},
+                    BrowsedFile{"TokensPastTheLastField", RecordLine("CARA") + " 7 8", true}),
+    [](const testing::TestParamInfo<BrowsedFile>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -2,6 +2,9 @@
 // real modal window that takes the focus while the click that caused it is still under way.
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <utility>
 
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/app/StartedEditor.h"
@@ -16,6 +19,7 @@ public:
         QObject::connect(&closer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts.push_back(box->text().toStdString());
+                if (whileOpen) std::exchange(whileOpen, nullptr)();
                 box->accept();
             }
         });
@@ -23,6 +27,8 @@ public:
     }
     ~RealDialogsScope() { Application->SetDialogs(std::move(scripted_)); }
     std::vector<std::string> texts;
+    // Runs once while the next box is open, before it is closed.
+    std::function<void()> whileOpen;
 
 private:
     std::unique_ptr<IModalDialogs> scripted_;
@@ -49,5 +55,55 @@ TEST_F(RealDialogs, ARejectedValueStopsTheClickThatLeftItsEditor) {
     EXPECT_EQ(form->HandlingLines.Get(1), RecordLine("CARA", {{1, "1000"}}));
     EXPECT_TRUE(form->LabeledEdit1->Focused());
 }
+
+// A real click is a press and a release sent to the window. The press that leaves an editor
+// holding no number brings the box while the click is under way; its release comes while the
+// box is open (and the blocked window never gets it) or after the box has closed. Either way
+// that click is dropped, and only that one: the next click acts.
+struct ReleaseOrder {
+    const char* name;
+    bool whileTheBoxIsOpen;
+};
+
+void PrintTo(const ReleaseOrder& row, std::ostream* out) { *out << row.name; }
+
+class RealClicks : public StartedEditor, public testing::WithParamInterface<ReleaseOrder> {
+protected:
+    QPoint SaveButton() const {
+        QWidget* button = form->Button1->Widget();
+        return button->mapTo(form->Widget(), button->rect().center());
+    }
+    QWindow* Window() const { return form->Widget()->windowHandle(); }
+};
+
+TEST_P(RealClicks, OnlyTheClickThatLeftARejectedValueIsDropped) {
+    const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), "; end"};
+    StartWith(lines);
+    TypeInto(*form->LabeledEdit13, "fast");
+    {
+        RealDialogsScope real;
+        if (GetParam().whileTheBoxIsOpen)
+            real.whileOpen = [this] { QTest::mouseRelease(Window(), Qt::LeftButton, {}, SaveButton()); };
+        QTest::mousePress(Window(), Qt::LeftButton, {}, SaveButton());
+        if (!GetParam().whileTheBoxIsOpen) QTest::mouseRelease(Window(), Qt::LeftButton, {}, SaveButton());
+        EXPECT_EQ(real.texts, std::vector<std::string>{"slot 8"});
+    }
+    EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(lines));
+
+    ASSERT_TRUE(ShowActive(*form));
+    ASSERT_TRUE(form->LabeledEdit13->Focused());
+    QTest::keyClick(form->LabeledEdit13->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->LabeledEdit13->Widget(), "200");
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, SaveButton());
+    EXPECT_TRUE(dialogs->Boxes().empty());
+    EXPECT_EQ(ReadFile(HandlingPath()),
+              HandlingText({lines[0], RecordLine("CARA", {{13, "200"}}), lines[2], lines[3]}))
+        << "the first click after the corrected value saves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RealClicks,
+                         testing::Values(ReleaseOrder{"ReleaseWhileTheBoxIsOpen", true},
+                                         ReleaseOrder{"ReleaseAfterTheBoxHasClosed", false}),
+                         [](const testing::TestParamInfo<ReleaseOrder>& info) { return std::string(info.param.name); });
 
 }  // namespace

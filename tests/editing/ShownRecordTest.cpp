@@ -1,5 +1,6 @@
 // The shown record driven as a user does: selecting records and sections, typing, leaving
 // editors and saving, checked against the lines in memory and the file on disk.
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
@@ -116,6 +117,41 @@ TEST_F(ShownRecord, ASaveThatFailsIsReportedAndALaterSaveSucceeds) {
     EXPECT_NE(ReadFile(HandlingPath()).find("CARA 4321 "), std::string::npos);
 }
 
+// A write-protected handling file is the user's choice: the save fails like any other,
+// for root too, and leaves the file and its mode alone.
+TEST_F(ShownRecord, AWriteProtectedFileIsNotReplaced) {
+    StartWith(TwoSections);
+    const std::string onDisk = ReadFile(HandlingPath());
+    TypeInto(*form->LabeledEdit1, "4321");
+    namespace fs = std::filesystem;
+    fs::permissions(HandlingPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    dialogs->ExpectMessageBox(TMsgAnswer::OK);
+    QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs->Boxes().size(), 1u);
+    EXPECT_EQ(dialogs->Boxes()[0].text, "slot 6");
+    EXPECT_EQ(dialogs->Boxes()[0].caption, "slot 7");
+    EXPECT_EQ(dialogs->Boxes()[0].icon, TMsgIcon::Error);
+    EXPECT_EQ(ReadFile(HandlingPath()), onDisk);
+    EXPECT_EQ(fs::status(HandlingPath()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(form->EditsClean);
+}
+
+// Where the folder takes no new file, the file itself may still be written: the save does so.
+TEST_F(ShownRecord, AWritableFileInAWriteProtectedFolderIsSaved) {
+    StartWith(TwoSections);
+    TypeInto(*form->LabeledEdit1, "4321");
+    namespace fs = std::filesystem;
+    const std::string data = GamePath() + "/data";
+    fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
+    fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(dialogs->Boxes().empty());
+    EXPECT_NE(ReadFile(HandlingPath()).find("CARA 4321 "), std::string::npos);
+    EXPECT_TRUE(form->EditsClean);
+}
+
 TEST_F(ShownRecord, LeavingAnEditorChecksItsNumberAndOnlyAChangedTextMarksTheRecord) {
     StartWith(TwoSections);
     ClickInto(*form->LabeledEdit2);
@@ -174,6 +210,32 @@ TEST_F(ShownRecord, AClickThatFollowsARejectedValueDoesNotAct) {
     ClickListEntry(*form->ListBox1, 1);
     EXPECT_EQ(form->ShownIndex, 1);
     EXPECT_EQ(Line(2), RecordLine("CARA", {{1, "1111"}, {30, "kept-a"}}));
+}
+
+// The wheel over a choice box that has not the focus would change a section or a value
+// while the editor holding no number is never left, and so never checked.
+TEST_F(ShownRecord, TheWheelOverAnUnfocusedChoiceBoxChangesNothing) {
+    StartWith(TwoSections);
+    const std::string onDisk = ReadFile(HandlingPath());
+    TypeInto(*form->LabeledEdit13, "fast");
+    for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4, form->ComboBox5,
+                           form->ComboBox6}) {
+        const int selected = box->ItemIndex();
+        const QPointF at = QRectF(box->Widget()->rect()).center();
+        QWheelEvent wheel(at, box->Widget()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->Widget(), &wheel);
+        EXPECT_EQ(box->ItemIndex(), selected) << box->Name();
+    }
+    EXPECT_TRUE(dialogs->Boxes().empty());
+    EXPECT_TRUE(form->LabeledEdit13->Focused());
+    EXPECT_EQ(form->ListBox1->Items.Count(), 3) << "still the cars";
+
+    dialogs->ExpectMessageBox(TMsgAnswer::OK);
+    QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs->Boxes().size(), 1u);
+    EXPECT_EQ(dialogs->Boxes()[0].text, "slot 8");
+    EXPECT_EQ(ReadFile(HandlingPath()), onDisk);
 }
 
 TEST_F(ShownRecord, EveryExitHandlerChecksWithItsOwnFieldsBounds) {

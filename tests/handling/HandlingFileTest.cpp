@@ -228,6 +228,36 @@ TEST(JoinRecordTokens, EmptyTokenShiftsLaterTokensWhenSplitAgain) {
 
 // ---- paths ----
 
+TEST(SameWords, OnlyTheWordsCountNotTheBlanksBetweenThem) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"CAR 1.0 R", "CAR 1.0 R", true},
+        {"CAR\t1.0   R", "CAR 1.0 R", true},
+        {"  CAR 1.0 R \t", "CAR 1.0 R", true},
+        {"", " \t ", true},
+        {"CAR 1.0 R", "CAR 1.00 R", false},
+        {"CAR 1.0 R", "CAR 1.0 R 7", false},
+        {"CAR 1.0 R 7", "CAR 1.0 R", false},
+        {"CAR 1.0", "CAR1.0", false},
+        {"; a comment", ";  a   comment", true},
+        {"CAR f", "CAR 4", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SameWords(c.a, c.b), c.same) << '"' << c.a << "\" and \"" << c.b << '"';
+        EXPECT_EQ(SameWords(c.b, c.a), c.same) << "in either order";
+    }
+}
+
+TEST(SameWords, EveryLineIsComparedWithItsCounterpart) {
+    const THandlingFile loaded({"; cars", "CAR\t1.0  R", "BIKE 2.0 F"});
+    EXPECT_TRUE(SameWordsInEveryLine(loaded, THandlingFile({"; cars", "CAR 1.0 R", "BIKE 2.0 F"})));
+    EXPECT_FALSE(SameWordsInEveryLine(loaded, THandlingFile({"; cars", "CAR 1.0 R", "BIKE 2.5 F"})));
+    EXPECT_FALSE(SameWordsInEveryLine(loaded, THandlingFile({"; cars", "CAR 1.0 R"})));
+}
+
 TEST(HandlingPaths, PlainConcatenation) {
     struct Case {
         std::string folder;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -143,6 +144,49 @@ TEST_F(EventRules, SelectionsChangeOnlyForTheUser) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
     EXPECT_EQ(Take(), Events{}) << "a single-selection list keeps its selection";
     EXPECT_EQ(form->List->ItemIndex(), 2);
+}
+
+// The wheel turned over the middle of a control, as the mouse sends it.
+void TurnWheel(QWidget& widget, int steps) {
+    const QPointF at = QRectF(widget.rect()).center();
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+}
+
+TEST_F(EventRules, TheWheelActsOnlyOnTheDropDownThatHasTheFocus) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Choice->SetItemIndex(0);
+    form->Edit1->SetFocus();
+    Take();
+    TurnWheel(*form->Choice->Widget(), 1);
+    EXPECT_EQ(form->Choice->ItemIndex(), 0) << "a drop-down without the focus ignores the wheel";
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_TRUE(form->Edit1->Focused());
+
+    ClickInto(*form->Choice);
+    if (auto* popup = QApplication::activePopupWidget()) popup->close();
+    EXPECT_EQ(Take(), Events{"Edit1.Exit"}) << "the exit runs when the drop-down takes the focus";
+    TurnWheel(*form->Choice->Widget(), 1);
+    EXPECT_EQ(form->Choice->ItemIndex(), 1);
+    EXPECT_EQ(Take(), Events{"Choice.Change"}) << "the wheel on the focused box is the user's choice";
+}
+
+TEST_F(EventRules, DropDownRowsHaveTheDesignsHeightAndTheListOpensBelowTheBox) {
+    ASSERT_TRUE(ShowActive(*form));
+    auto* combo = static_cast<QComboBox*>(form->Choice->Widget());
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(), 13);
+    // The list's top edge may share the box's bottom edge.
+    EXPECT_GE(list->window()->geometry().top(), combo->mapToGlobal(QPoint(0, combo->height() - 1)).y())
+        << "the list opens below the box, not over it";
+    EXPECT_EQ(list->font(), combo->font());
+    combo->hidePopup();
+
+    auto* listBox = static_cast<QListWidget*>(form->List->Widget());
+    EXPECT_EQ(listBox->visualItemRect(listBox->item(1)).height(), 13);
 }
 
 TEST_F(EventRules, EditorExitsWhenTheFocusMovesToAnotherControlOfTheWindow) {
@@ -331,6 +375,9 @@ TEST_F(EventRules, TextsCrossTheWidgetBoundaryInCodePage1252) {
     EXPECT_EQ(form->Edit1->Text(), everyByte);
     static_cast<QLineEdit*>(form->Edit1->Widget())->setText(QString::fromUtf8("\u20ac \u00df \u00fc \u03a9"));
     EXPECT_EQ(form->Edit1->Text(), "\x80 \xDF \xFC ?");
+    const std::string longToken(100000, '7');
+    form->Edit1->SetText(longToken);
+    EXPECT_EQ(form->Edit1->Text(), longToken) << "an editor holds a text of any length";
     form->Check->SetCaption("Gr\xF6\xDF" "e");
     EXPECT_EQ(static_cast<QCheckBox*>(form->Check->Widget())->text(), QString::fromUtf8("Größe"));
 }

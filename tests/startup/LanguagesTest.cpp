@@ -1,5 +1,6 @@
 // The language files as the editor meets them: listed at start-up, the first one applied,
 // the fatal messages for none or a broken one, and the switch to another while working.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -141,7 +142,7 @@ TEST_F(Languages, AFileThatCannotBeReadIsReportedAndTheProgramClosesQuietly) {
 TEST_F(Languages, OfSeveralFilesTheFirstByNameIsApplied) {
     PrepareGame(HandlingText(Records));
     WriteLanguage("english.txt", ShippedLanguage("English.txt"));
-    WriteLanguage("Deutsch.txt", ShippedLanguage("Deutsch.txt"));
+    WriteLanguage("Deutsch.txt", ShippedLanguage("German.txt"));
     WriteLanguage("zulu.TXT", NumberedLanguage(3));
     Start();
     EXPECT_EQ(form->ComboBox6->Items.Lines().Lines(),
@@ -149,6 +150,39 @@ TEST_F(Languages, OfSeveralFilesTheFirstByNameIsApplied) {
     EXPECT_EQ(form->ComboBox6->ItemIndex(), 0);
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse");
     EXPECT_TRUE(dialogs->Boxes().empty()) << "only the first file is applied";
+}
+
+// A newcomer meets English first, with German one choice away, and a first start that
+// welcomes them and names the file to pick.
+TEST_F(Languages, TheShippedFilesStartInEnglishAndOfferGerman) {
+    PrepareGame(HandlingText(Records));
+    std::filesystem::copy(RepoPath() + "/languages", LanguagesPath());
+    Start();
+    EXPECT_EQ(form->ComboBox6->Items.Lines().Lines(), (std::vector<std::string>{"English.txt", "German.txt"}));
+    EXPECT_EQ(form->ComboBox6->Text(), "English.txt");
+    EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Mass");
+    for (const char* name : {"English.txt", "German.txt"}) {
+        const TStringList lines(TStringList::SplitText(ShippedLanguage(name)));
+        EXPECT_NE(lines.Get(80).find("gta-vc.exe"), std::string::npos) << name << ": the first-setup text";
+        EXPECT_NE(lines.Get(81).find("gta-vc.exe"), std::string::npos) << name << ": its caption";
+    }
+}
+
+// Names are bytes in the file system's encoding (UTF-8 here); the box shows their characters,
+// and the file is opened by its own bytes.
+TEST_F(Languages, ANameOutsideAsciiIsShownAsItsCharactersAndOpened) {
+    PrepareGame(HandlingText(Records));
+    const std::string name = "Fran\xC3\xA7" "ais.txt";
+    const std::string shown = "Fran\xE7" "ais.txt";
+    WriteLanguage(name, ShippedLanguage("English.txt"));
+    Start();
+    EXPECT_EQ(form->ComboBox6->Text(), shown);
+    EXPECT_EQ(static_cast<QComboBox*>(form->ComboBox6->Widget())->currentText(), QString::fromUtf8("Français.txt"));
+    EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Mass");
+    Application->DestroyForms();
+
+    WriteLanguage(name, NumberedLanguage(10));
+    ExpectFatalClose(CorruptedLanguageFileMessage(shown));
 }
 
 TEST_F(Languages, TextsInCodePage1252AreShownWithTheirCharacters) {
@@ -163,7 +197,7 @@ TEST_F(Languages, TextsInCodePage1252AreShownWithTheirCharacters) {
 
 TEST_F(Languages, BothShippedFilesApplyAll96Lines) {
     PrepareGame(HandlingText(Records));
-    for (const char* name : {"Deutsch.txt", "English.txt"}) {
+    for (const char* name : {"German.txt", "English.txt"}) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(LanguagesPath());
         PrepareLanguage(name);
@@ -180,10 +214,11 @@ TEST_F(Languages, BothShippedFilesApplyAll96Lines) {
 
 class LanguageSwitch : public Languages {
 protected:
-    // Deutsch.txt is applied at start; the user works in section 1 and leaves unsaved edits.
+    // The shipped German texts, as Deutsch.txt listed before English.txt, are applied at start;
+    // the user works in section 1 and leaves unsaved edits.
     void StartWorking() {
         PrepareGame(HandlingText(Records));
-        PrepareLanguage("Deutsch.txt");
+        WriteLanguage("Deutsch.txt", ShippedLanguage("German.txt"));
         PrepareLanguage("English.txt");
         Start();
         ASSERT_TRUE(ShowActive(*form));
@@ -266,7 +301,7 @@ TEST_F(LanguageSwitch, ACorruptedFileIsReportedAndThePreviousTextsComeBack) {
     EXPECT_FALSE(form->QuietClose);
     EXPECT_TRUE(form->Widget()->isVisible());
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse");
-    EXPECT_EQ(form->Button5->Caption(), TStringList(TStringList::SplitText(ShippedLanguage("Deutsch.txt"))).Get(95));
+    EXPECT_EQ(form->Button5->Caption(), TStringList(TStringList::SplitText(ShippedLanguage("German.txt"))).Get(95));
     EXPECT_EQ(form->ComboBox6->Text(), "Deutsch.txt");
     ExpectSameWork(before, Work());
 }

@@ -1,10 +1,12 @@
-// The file calls: atomic replacement (failures leave the old file), permissions, links,
-// copying, reading, listing a folder and the current folder.
+// The file calls: atomic replacement (failures leave the old file), write-protected files,
+// rewriting in place in a read-only folder, permissions, links, copying, reading, listing a
+// folder and the current folder.
 #include "platform/FileSystem.h"
 
 #include "platform/SysUtils.h"
 #include "platform/TextList.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +19,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -252,7 +255,7 @@ TEST(AtomicSave, NameOfTheLongestLengthCanBeSaved) {
 TEST(AtomicSave, KeepsTheTargetsPermissions) {
     const TempFolder folder;
     const std::string target = folder / "handling.cfg";
-    for (const mode_t mode : {0640, 0604, 0755, 0400, 0666}) {
+    for (const mode_t mode : {0640, 0604, 0755, 0600, 0666}) {
         SCOPED_TRACE(mode);
         WriteFile(target, "old");
         ASSERT_EQ(chmod(target.c_str(), mode), 0);
@@ -260,6 +263,204 @@ TEST(AtomicSave, KeepsTheTargetsPermissions) {
         EXPECT_EQ(ModeOf(target), mode);
         EXPECT_EQ(ReadFile(target), "new");
         std::filesystem::remove(target);
+    }
+}
+
+TEST(AtomicSave, WriteProtectedFileIsRefusedAndStays) {
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool throughLink;
+    } cases[] = {
+        {"read-only for all", 0444, false},
+        {"only the owner may read", 0400, false},
+        {"others may write, the owner not", 0466, false},
+        {"read-only and executable", 0555, false},
+        {"link to a read-only file", 0444, true},
+    };
+    const std::string oldBytes = AllBytes() + "\r\n";
+    const TempFolder sourceFolder;
+    const std::string source = sourceFolder / "new.cfg";
+    WriteFile(source, "new\r\n");
+    for (const Replacement& way : Replacements) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ", " + c.name);
+            const TempFolder folder;
+            MakeFolder(folder / "real");
+            MakeFolder(folder / "links");
+            const std::string file = folder / "real/handling.cfg";
+            WriteFile(file, oldBytes);
+            ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+            const std::string link = folder / "links/handling.cfg";
+            ASSERT_EQ(symlink("../real/handling.cfg", link.c_str()), 0);
+            const std::string target = c.throughLink ? link : file;
+
+            const std::optional<std::string> error = way.replace(target, source);
+
+            ASSERT_TRUE(error.has_value()) << "the save reported no failure";
+            if (way.tellsReason) {
+                EXPECT_TRUE(Mentions(*error, "\"" + target + "\""));
+                EXPECT_TRUE(Mentions(*error, std::strerror(EACCES)));
+            }
+            EXPECT_EQ(ReadFile(file), oldBytes);
+            EXPECT_EQ(ModeOf(file), c.mode);
+            EXPECT_EQ(EntriesOf(folder / "real"), Names{"handling.cfg"});
+            EXPECT_EQ(EntriesOf(folder / "links"), Names{"handling.cfg"});
+        }
+    }
+}
+
+// What a save in a child found; the child tells it through its exit status.
+enum ChildSave { Saved = 0, FailedForTheReason = 1, FailedForAnotherReason = 2, NoSizeLimit = 3 };
+
+std::string ChildSaveText(int status) {
+    switch (status) {
+    case Saved: return "saved";
+    case FailedForTheReason: return "failed for the expected reason";
+    case FailedForAnotherReason: return "failed for another reason";
+    case NoSizeLimit: return "could not lower the file-size limit";
+    default: return DescribeChildStatus(status);
+    }
+}
+
+// Saves without privileges, under a file-size limit unless it is 0, expecting either success
+// (reason 0) or an error naming the path and the reason. Gives the child's exit status.
+int SaveUnprivileged(const std::string& path, const std::string& bytes, int reason,
+                           rlim_t sizeLimit = 0) {
+    return RunUnprivileged([&] {
+        std::optional<FileSizeLimit> limit;
+        if (sizeLimit != 0 && !limit.emplace(sizeLimit).Applied()) return int{NoSizeLimit};
+        const std::optional<std::string> error = ErrorOf([&] { WriteFileAtomically(path, bytes); });
+        if (!error) return int{Saved};
+        const bool named = error->find("\"" + path + "\"") != std::string::npos &&
+                           error->find(std::strerror(reason)) != std::string::npos;
+        return int{named ? FailedForTheReason : FailedForAnotherReason};
+    });
+}
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return {};
+    return {info.st_dev, info.st_ino, info.st_mode & 07777, info.st_uid, info.st_gid};
+}
+
+// Notes every write to a file's content, by any process, while it lives, so even bytes that
+// were later put back show. A failed space reservation writes nothing and raises no note.
+class ContentWatch {
+public:
+    explicit ContentWatch(const std::string& path) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        watching_ = fd_ >= 0 && inotify_add_watch(fd_, path.c_str(), IN_MODIFY) >= 0;
+    }
+    ~ContentWatch() {
+        if (fd_ >= 0) close(fd_);
+    }
+    ContentWatch(const ContentWatch&) = delete;
+    ContentWatch& operator=(const ContentWatch&) = delete;
+
+    bool Watching() const { return watching_; }
+
+    // Whether a write was noted, once the writer is done; the notes are queued by then.
+    bool SawWrite() const {
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t got = read(fd_, buffer, sizeof buffer);
+        if (got > 0) return true;
+        return !(got < 0 && errno == EAGAIN);  // an unreadable queue proves nothing
+    }
+
+private:
+    int fd_;
+    bool watching_ = false;
+};
+
+TEST(AtomicSave, FileTheProcessMayNotWriteIsRefusedInItsOwnFolder) {
+    if (!RunsAsRoot()) GTEST_SKIP() << "only root can make a file that belongs to someone else";
+    const TempFolder folder;
+    GiveToUnprivilegedUser(folder.Path());
+    const std::string target = folder / "handling.cfg";
+    WriteFile(target, "old\r\n");
+    ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+    const FileIdentity before = IdentityOf(target);
+
+    // The folder would let the child rename a new file over root's.
+    EXPECT_EQ(ChildSaveText(SaveUnprivileged(target, "new\r\n", EACCES)),
+              ChildSaveText(FailedForTheReason));
+
+    EXPECT_EQ(ReadFile(target), "old\r\n");
+    EXPECT_TRUE(IdentityOf(target) == before);
+    EXPECT_EQ(EntriesOf(folder.Path()), Names{"handling.cfg"});
+}
+
+TEST(AtomicSave, WritableFileInReadOnlyFolderIsRewrittenInPlace) {
+    const std::string longBytes = AllBytes() + AllBytes() + "\r\n";
+    // Longer than the size limit below, so the old bytes could not be written back either:
+    // only space reserved before the first write keeps this file whole.
+    std::string overLimitBytes;
+    while (overLimitBytes.size() < 2000) overLimitBytes += AllBytes();
+    const struct {
+        const char* name;
+        std::optional<std::string> oldBytes;  // none: no file to rewrite
+        std::string newBytes;
+        bool throughLink;
+        rlim_t sizeLimit;  // 0: none
+        int reason;        // 0: saved
+    } cases[] = {
+        {"longer content", "old\r\n", longBytes, false, 0, 0},
+        {"shorter content", longBytes, "ab", false, 0, 0},
+        {"emptied", "old\r\n", "", false, 0, 0},
+        {"empty file filled", "", longBytes, false, 0, 0},
+        {"through a link in a writable folder", "old\r\n", longBytes, true, 0, 0},
+        {"size limit below the old and the new size", overLimitBytes,
+         std::string(8190, 'n') + "\r\n", false, 1000, EFBIG},
+        {"no file to rewrite", std::nullopt, "new\r\n", false, 0, EACCES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        MakeFolder(folder / "real");
+        MakeFolder(folder / "links");
+        const std::string file = folder / "real/handling.cfg";
+        const std::string link = folder / "links/handling.cfg";
+        ASSERT_EQ(symlink("../real/handling.cfg", link.c_str()), 0);
+        for (const std::string& path : {folder.Path(), folder / "real", folder / "links", link})
+            GiveToUnprivilegedUser(path);
+        if (c.oldBytes) {
+            WriteFile(file, *c.oldBytes);
+            GiveToUnprivilegedUser(file);
+            ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+        }
+        ASSERT_EQ(chmod((folder / "real").c_str(), 0555), 0);
+        const FileIdentity before = IdentityOf(file);
+        std::optional<ContentWatch> watch;
+        if (c.oldBytes) {
+            ASSERT_TRUE(watch.emplace(file).Watching());
+        }
+
+        const int outcome =
+            SaveUnprivileged(c.throughLink ? link : file, c.newBytes, c.reason, c.sizeLimit);
+
+        const ChildSave expected = c.reason == 0 ? Saved : FailedForTheReason;
+        EXPECT_EQ(ChildSaveText(outcome), ChildSaveText(expected));
+        EXPECT_EQ(ModeOf(folder / "real"), 0555u);
+        EXPECT_EQ(EntriesOf(folder / "links"), Names{"handling.cfg"});
+        if (!c.oldBytes) {
+            EXPECT_TRUE(EntriesOf(folder / "real").empty());
+            continue;
+        }
+        EXPECT_EQ(ReadFile(file), c.reason == 0 ? c.newBytes : *c.oldBytes);
+        EXPECT_TRUE(IdentityOf(file) == before) << "the file was replaced or its mode changed";
+        EXPECT_EQ(EntriesOf(folder / "real"), Names{"handling.cfg"});
+        if (c.reason != 0) {
+            EXPECT_FALSE(watch->SawWrite()) << "bytes were written and put back";
+        }
     }
 }
 

@@ -1,0 +1,112 @@
+// The main window as a user sees it with each shipped language file: every control draws in
+// the window's font, and every text fits its control in the design's geometry.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QStyleOptionComboBox>
+#include <QWidget>
+
+#include <sstream>
+
+#include "platform/Cp1252.h"
+#include "tests/support/HandlingFixtures.h"
+#include "tests/support/app/StartedEditor.h"
+
+namespace {
+
+class MainWindowLook : public StartedEditor, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        PrepareLanguage(GetParam());
+        StartWith({"; cars", RecordLine("CARA"), "; end"});
+    }
+
+    // Every control of the window, the labels of the labelled editors included.
+    std::vector<TControl*> Controls() const {
+        std::vector<TControl*> controls = form->AllControls();
+        for (TLabeledEdit* editor : form->Editors) controls.push_back(&editor->EditLabel());
+        return controls;
+    }
+
+    int TextWidth(const TControl& control, const std::string& text) const {
+        return control.Widget()->fontMetrics().horizontalAdvance(FromCp1252(text));
+    }
+};
+
+std::string Describe(const TControl& control, const std::string& text) {
+    return control.Name() + " \"" + text + "\"";
+}
+
+TEST_P(MainWindowLook, EveryControlDrawsInTheWindowsFont) {
+    const QFontInfo window(form->Widget()->font());
+    EXPECT_EQ(window.pixelSize(), 13) << "the design's text height";
+    for (TControl* control : Controls()) {
+        const QFontInfo font(control->Widget()->font());
+        EXPECT_EQ(font.family(), window.family()) << control->Name();
+        EXPECT_EQ(font.pixelSize(), window.pixelSize()) << control->Name();
+    }
+    for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox6}) {
+        const QFontInfo list(static_cast<QComboBox*>(box->Widget())->view()->font());
+        EXPECT_EQ(list.family(), window.family()) << box->Name() << "'s list";
+    }
+}
+
+TEST_P(MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
+    for (TControl* control : Controls()) {
+        auto* label = dynamic_cast<TLabel*>(control);
+        if (label == nullptr || label->Caption().empty()) continue;
+        const QWidget* widget = label->Widget();
+        const QRect bounds = widget->geometry();
+        EXPECT_GE(bounds.width(), TextWidth(*label, label->Caption())) << Describe(*label, label->Caption());
+        EXPECT_LE(bounds.right(), widget->parentWidget()->width() - 3) << Describe(*label, label->Caption());
+        for (const QObject* child : widget->parentWidget()->children()) {
+            const auto* neighbour = qobject_cast<const QWidget*>(child);
+            if (neighbour == nullptr || neighbour == widget || !neighbour->isVisibleTo(form->Widget())) continue;
+            EXPECT_FALSE(bounds.intersects(neighbour->geometry()))
+                << Describe(*label, label->Caption()) << " runs into " << neighbour->objectName().toStdString();
+        }
+    }
+}
+
+TEST_P(MainWindowLook, EveryCaptionFitsItsControl) {
+    for (TControl* control : Controls()) {
+        const int width = control->Widget()->width();
+        const QStyle* style = control->Widget()->style();
+        if (auto* button = dynamic_cast<TButton*>(control)) {
+            EXPECT_LE(TextWidth(*button, button->Caption()) + 8, width) << Describe(*button, button->Caption());
+        } else if (auto* check = dynamic_cast<TCheckBox*>(control)) {
+            const int box = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check->Widget()) +
+                            style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check->Widget());
+            EXPECT_LE(box + TextWidth(*check, check->Caption()), width) << Describe(*check, check->Caption());
+        } else if (auto* frame = dynamic_cast<TGroupBox*>(control)) {
+            // 8 pixels in from the left, and clear of the frame's double line on the right.
+            EXPECT_LE(8 + TextWidth(*frame, frame->Caption()), width - 2) << Describe(*frame, frame->Caption());
+        }
+    }
+}
+
+TEST_P(MainWindowLook, EveryChoiceFitsItsBox) {
+    for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4, form->ComboBox5,
+                           form->ComboBox6}) {
+        auto* combo = static_cast<QComboBox*>(box->Widget());
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = true;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        // The text is drawn a pixel in from either side of the field.
+        for (const std::string& item : box->Items.Lines().Lines())
+            EXPECT_LE(TextWidth(*box, item), field.width() - 2) << Describe(*box, item);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, MainWindowLook, testing::Values("English.txt", "German.txt"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name;
+                             for (const char* c = info.param; *c != '\0' && *c != '.'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+}  // namespace
