@@ -238,6 +238,13 @@ TEST_F(ShownRecord, TheWheelOverAnUnfocusedChoiceBoxChangesNothing) {
     EXPECT_EQ(ReadFile(HandlingPath()), onDisk);
 }
 
+TEST_F(ShownRecord, AValueOfAnyLengthSurvivesACommitUnchanged) {
+    const std::string longValue(40000, '7');
+    StartWith({"; cars", RecordLine("CARA", {{1, longValue}}), RecordLine("CARB"), "; end"});
+    ClickListEntry(*form->ListBox1, 1);
+    EXPECT_EQ(Line(1), RecordLine("CARA", {{1, longValue}}));
+}
+
 TEST_F(ShownRecord, EveryExitHandlerChecksWithItsOwnFieldsBounds) {
     StartWith(TwoSections);
     for (int entry = 0; entry < ValueEditorCount; ++entry) {
