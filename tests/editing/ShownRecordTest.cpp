@@ -23,6 +23,17 @@ const std::vector<std::string> TwoSections = {
 class ShownRecord : public StartedEditor {
 protected:
     void ChooseSection(int section) { ChooseEntry(*form->ComboBox1, section); }
+
+    // Clicks the save button and expects the one message of a failed save.
+    void SaveExpectingFailure() {
+        dialogs->ExpectMessageBox(TMsgAnswer::OK);
+        QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
+        ASSERT_EQ(dialogs->Boxes().size(), 1u);
+        EXPECT_EQ(dialogs->Boxes()[0].text, "slot 6");
+        EXPECT_EQ(dialogs->Boxes()[0].caption, "slot 7");
+        EXPECT_EQ(dialogs->Boxes()[0].icon, TMsgIcon::Error);
+        EXPECT_EQ(dialogs->Boxes()[0].buttons, TMsgButtons::OK);
+    }
 };
 
 TEST_F(ShownRecord, StartUpShowsTheFirstRecordOfSectionZero) {
@@ -101,13 +112,7 @@ TEST_F(ShownRecord, ASaveThatFailsIsReportedAndALaterSaveSucceeds) {
     TypeInto(*form->LabeledEdit1, "4321");
     const std::string data = GamePath() + "/data";
     std::filesystem::rename(data, data + ".away");  // the file cannot be written now
-    dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
-    ASSERT_EQ(dialogs->Boxes().size(), 1u);
-    EXPECT_EQ(dialogs->Boxes()[0].text, "slot 6");
-    EXPECT_EQ(dialogs->Boxes()[0].caption, "slot 7");
-    EXPECT_EQ(dialogs->Boxes()[0].icon, TMsgIcon::Error);
-    EXPECT_EQ(dialogs->Boxes()[0].buttons, TMsgButtons::OK);
+    SaveExpectingFailure();
     EXPECT_FALSE(form->EditsClean);
     EXPECT_EQ(Line(2), RecordLine("CARA", {{1, "4321"}, {30, "kept-a"}})) << "the commit stays in memory";
 
@@ -125,12 +130,7 @@ TEST_F(ShownRecord, AWriteProtectedFileIsNotReplaced) {
     TypeInto(*form->LabeledEdit1, "4321");
     namespace fs = std::filesystem;
     fs::permissions(HandlingPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
-    ASSERT_EQ(dialogs->Boxes().size(), 1u);
-    EXPECT_EQ(dialogs->Boxes()[0].text, "slot 6");
-    EXPECT_EQ(dialogs->Boxes()[0].caption, "slot 7");
-    EXPECT_EQ(dialogs->Boxes()[0].icon, TMsgIcon::Error);
+    SaveExpectingFailure();
     EXPECT_EQ(ReadFile(HandlingPath()), onDisk);
     EXPECT_EQ(fs::status(HandlingPath()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
