@@ -1,6 +1,5 @@
 // Restoring the shown record or the whole file from the backup, and copying values between records.
 #include "handling/HandlingFile.h"
-#include "platform/Application.h"
 #include "ui/Unit1.h"
 
 void TForm1::Button2Click() {
@@ -17,8 +16,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    if (Application->MessageBox(MessageTexts[10], MessageTexts[11], TMsgButtons::YesNo, TMsgIcon::Question) !=
-        TMsgAnswer::Yes)
+    if (MessageBoxOfSlots(MessageSlot::RestoreAllText, TMsgButtons::YesNo, TMsgIcon::Question) != TMsgAnswer::Yes)
         return;
     HandlingLines.LoadFromFile(HandlingBackupPath(SettingsLines.Get(0)));
     RecordShown = false;

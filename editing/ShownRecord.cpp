@@ -1,6 +1,5 @@
 // Showing a record of the handling file in the record controls, committing it and saving.
 #include "handling/HandlingFile.h"
-#include "platform/Application.h"
 #include "ui/Unit1.h"
 
 void TForm1::ListSection(std::int32_t Section) {
@@ -57,7 +56,7 @@ bool TForm1::SaveHandlingFile() {
         return true;
     } catch (...) {
         // The lines in memory and the file on disk are both intact; the user can save again.
-        Application->MessageBox(MessageTexts[6], MessageTexts[7], TMsgButtons::OK, TMsgIcon::Error);
+        MessageBoxOfSlots(MessageSlot::SaveFailedText, TMsgButtons::OK, TMsgIcon::Error);
         return false;
     }
 }

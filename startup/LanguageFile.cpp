@@ -41,8 +41,8 @@ std::vector<TLanguageStep> MakeSteps() {
     for (int line = 80; line <= 89; ++line) steps.push_back(Message(line, line - 80));
     steps.push_back(Caption(90, "Button2"));
     steps.push_back(Caption(91, "Button3"));
-    steps.push_back(Message(92, 10));
-    steps.push_back(Message(93, 11));
+    steps.push_back(Message(92, MessageSlot::RestoreAllText));
+    steps.push_back(Message(93, MessageSlot::RestoreAllCaption));
     steps.push_back(Caption(94, "Button4"));
     steps.push_back(Caption(95, "Button5"));
     return steps;

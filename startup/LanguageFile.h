@@ -10,6 +10,26 @@
 
 inline constexpr int LanguageLineCount = 96;
 
+// The slots of the main window's message texts, filled from lines 80 to 89 (slots 0 to 9) and
+// 92, 93 (slots 10, 11). Each box takes its text from one slot and its caption from the next.
+namespace MessageSlot {
+enum : int {
+    SetupText,             // before the open dialog asks for the game's executable
+    SetupCaption,
+    SaveQuestionText,      // closing with unsaved changes: save them?
+    SaveQuestionCaption,
+    Unused4,               // shown by no message
+    Unused5,
+    SaveFailedText,        // the handling file could not be written
+    SaveFailedCaption,
+    InvalidNumberText,     // an editor's text is no number
+    InvalidNumberCaption,
+    RestoreAllText,        // restore the whole file from the backup?
+    RestoreAllCaption,
+    Count
+};
+}  // namespace MessageSlot
+
 // What the lines are applied to; the main window provides it.
 class ILanguageTargets {
 public:

@@ -58,13 +58,16 @@ bool TForm1::RunLanguageSteps() {
 }
 
 bool TForm1::LoadLanguage() {
-    LanguageLines.LoadFromFile(LanguageFilePath());
-    if (ApplyLanguageLinesOrReport()) {
-        AppliedLanguageEntry = ComboBox6->ItemIndex();
-        return true;
-    }
+    if (LoadAndApplyChosenLanguage()) return true;
     CloseQuietly();
     return false;
+}
+
+bool TForm1::LoadAndApplyChosenLanguage() {
+    LanguageLines.LoadFromFile(LanguageFilePath());
+    if (!ApplyLanguageLinesOrReport()) return false;
+    AppliedLanguageEntry = ComboBox6->ItemIndex();
+    return true;
 }
 
 bool TForm1::ApplyLanguageLinesOrReport() {
@@ -97,15 +100,15 @@ void TForm1::ComboBox6Change() {
     std::array<int, 5> selected{};
     for (std::size_t n = 0; n < choices.size(); ++n) selected[n] = choices[n]->ItemIndex();
     const TStringList applied = LanguageLines;
+    bool complete = false;
     try {
-        LanguageLines.LoadFromFile(LanguageFilePath());
+        complete = LoadAndApplyChosenLanguage();
     } catch (...) {
+        // A file that cannot be read changed nothing; the box shows the file in force again.
         ComboBox6->SetItemIndex(AppliedLanguageEntry);
         throw;
     }
-    if (ApplyLanguageLinesOrReport()) {
-        AppliedLanguageEntry = ComboBox6->ItemIndex();
-    } else {
+    if (!complete) {
         // The user's work is open: the texts applied before come back instead of a close.
         LanguageLines.Assign(applied);
         TMainWindowTexts texts(*this);

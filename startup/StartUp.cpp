@@ -18,11 +18,7 @@ void TForm1::FormShow() {
 bool TForm1::LoadSettingsAndHandling() {
     try {
         SettingsLines.LoadFromFile(SettingsFilePath(StartFolder));
-        const std::string gameFolder = SettingsLines.Get(0);
-        // A read-only handling file could be loaded but never saved.
-        MakeFileWritable(HandlingFilePath(gameFolder));
-        HandlingLines.LoadFromFile(HandlingFilePath(gameFolder));
-        SavedHandlingLines.Assign(HandlingLines);
+        LoadHandlingFile(SettingsLines.Get(0));
         return true;
     } catch (...) {
         // Whatever went wrong, asking for the game's executable again is the way out.
@@ -31,7 +27,7 @@ bool TForm1::LoadSettingsAndHandling() {
 }
 
 bool TForm1::RunFirstSetup() {
-    Application->MessageBox(MessageTexts[0], MessageTexts[1], TMsgButtons::OK, TMsgIcon::None);
+    MessageBoxOfSlots(MessageSlot::SetupText, TMsgButtons::OK, TMsgIcon::None);
     if (!OpenDialog1.Execute()) {
         CloseQuietly();
         return false;
@@ -40,9 +36,14 @@ bool TForm1::RunFirstSetup() {
     SettingsLines.Clear();
     SettingsLines.Add(gameFolder);
     SettingsLines.SaveToFile(SettingsFilePath(StartFolder));
-    MakeFileWritable(HandlingFilePath(gameFolder));
-    HandlingLines.LoadFromFile(HandlingFilePath(gameFolder));
-    SavedHandlingLines.Assign(HandlingLines);
+    LoadHandlingFile(gameFolder);
     MakeBackupIfMissing(gameFolder);
     return true;
+}
+
+void TForm1::LoadHandlingFile(const std::string& GameFolder) {
+    // A read-only handling file could be loaded but never saved.
+    MakeFileWritable(HandlingFilePath(GameFolder));
+    HandlingLines.LoadFromFile(HandlingFilePath(GameFolder));
+    SavedHandlingLines.Assign(HandlingLines);
 }

@@ -1,12 +1,64 @@
 // The main window's design, its wiring and FormCreate.
 #include "ui/Unit1.h"
 
+#include <array>
+
 #include "platform/Cp1252.h"
 
 namespace {
 
 // Design texts are written in UTF-8 here; the controls take code page 1252.
 std::string T(const char* utf8) { return Cp1252FromUtf8(utf8); }
+
+// The 26 value editors in the order of their numbers: the entries of Editors. Every one shows
+// its hint and reports its changes to LabeledEdit1Change.
+struct TValueEditorDesign {
+    TLabeledEdit* TForm1::*Member;
+    const char* Name;
+    TGroupBox* TForm1::*Parent;
+    int Left, Top, Width, Height;
+    int TabOrder;
+    const char* Label;  // UTF-8, as the design texts are written here
+    const char* Hint;
+    void (TForm1::*Exit)();
+};
+
+#define EDITOR(number) &TForm1::LabeledEdit##number, "LabeledEdit" #number
+#define EXIT(number) &TForm1::LabeledEdit##number##Exit
+
+const std::array<TValueEditorDesign, ValueEditorCount> ValueEditors = {{
+    {EDITOR(1), &TForm1::GroupBox1, 8, 24, 57, 21, 0, "Masse", "1 bis 50000", EXIT(1)},
+    {EDITOR(2), &TForm1::GroupBox2, 8, 32, 41, 21, 0, "X-Achse", "", EXIT(2)},
+    {EDITOR(3), &TForm1::GroupBox2, 8, 72, 41, 21, 1, "Y-Achse", "", EXIT(3)},
+    {EDITOR(4), &TForm1::GroupBox2, 8, 112, 41, 21, 2, "Z-Achse", "Schwerpunkt des Autos in der Z-Achse (-10 bis 10)",
+     EXIT(4)},
+    {EDITOR(5), &TForm1::GroupBox3, 8, 32, 41, 21, 0, "X-Achse", "", EXIT(5)},
+    {EDITOR(6), &TForm1::GroupBox3, 8, 72, 41, 21, 1, "Y-Achse", "", EXIT(6)},
+    {EDITOR(7), &TForm1::GroupBox3, 8, 112, 41, 21, 2, "Z-Achse", "", EXIT(7)},
+    {EDITOR(8), &TForm1::GroupBox1, 136, 216, 89, 21, 3, "Tiefgang (Wasser)", "", EXIT(8)},
+    {EDITOR(9), &TForm1::GroupBox4, 8, 32, 41, 21, 0, "Bodenhafung", "", EXIT(9)},
+    {EDITOR(10), &TForm1::GroupBox4, 8, 72, 41, 21, 1, "Verlust", "", EXIT(10)},
+    {EDITOR(11), &TForm1::GroupBox4, 8, 112, 41, 21, 2, "Neigung", "", EXIT(11)},
+    {EDITOR(12), &TForm1::GroupBox1, 304, 24, 41, 21, 5, "Gänge", "1 bis 5", EXIT(12)},
+    {EDITOR(13), &TForm1::GroupBox1, 80, 24, 89, 21, 6, "Höchstgeschw.", "1 bis 999", EXIT(13)},
+    {EDITOR(14), &TForm1::GroupBox1, 192, 24, 97, 21, 7, "Beschleunigung", "", EXIT(14)},
+    {EDITOR(15), &TForm1::GroupBox5, 8, 36, 41, 21, 0, "Stärke", "", EXIT(15)},
+    {EDITOR(16), &TForm1::GroupBox5, 8, 76, 41, 21, 1, "Neigung", "", EXIT(16)},
+    {EDITOR(17), &TForm1::GroupBox1, 264, 216, 73, 21, 11, "Lenkung", "", EXIT(17)},
+    {EDITOR(18), &TForm1::GroupBox6, 8, 36, 73, 21, 0, "Stärke", "", EXIT(18)},
+    {EDITOR(19), &TForm1::GroupBox6, 8, 76, 73, 21, 1, "Dämpfung", "", EXIT(19)},
+    {EDITOR(20), &TForm1::GroupBox1, 368, 216, 105, 21, 13, "Türaufmach-Abstand", "", EXIT(20)},
+    {EDITOR(21), &TForm1::GroupBox1, 136, 256, 49, 21, 14, "Schaden", "gibt an, wieviel Schaden das Fahrzeug nimmt ()",
+     EXIT(21)},
+    {EDITOR(22), &TForm1::GroupBox1, 200, 256, 49, 21, 15, "Preis", "", EXIT(22)},
+    {EDITOR(23), &TForm1::GroupBox6, 88, 36, 73, 21, 2, "obere Grenze", "", EXIT(23)},
+    {EDITOR(24), &TForm1::GroupBox6, 88, 76, 73, 21, 3, "untere Grenze", "", EXIT(24)},
+    {EDITOR(25), &TForm1::GroupBox6, 8, 116, 73, 21, 4, "relative Neigung", "", EXIT(25)},
+    {EDITOR(26), &TForm1::GroupBox6, 88, 116, 73, 21, 5, "ANTI-DIVE", "", EXIT(26)},
+}};
+
+#undef EDITOR
+#undef EXIT
 
 }  // namespace
 
@@ -89,53 +141,18 @@ void TForm1::DesignRecordFrame() {
     Label2->SetBounds(424, 8, 41, 13);
     Label2->SetCaption(T("Motortyp"));
 
-    LabeledEdit1 = Make<TLabeledEdit>(GroupBox1, "LabeledEdit1");
-    LabeledEdit1->SetBounds(8, 24, 57, 21);
-    LabeledEdit1->SetTabOrder(0);
-    LabeledEdit1->EditLabel().SetCaption(T("Masse"));
-    LabeledEdit1->SetHint(T("1 bis 50000"));
-    LabeledEdit1->SetShowHint(true);
-    LabeledEdit1->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit1->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit1Exit);
+    MakeValueEditor(1);
 
     DesignSizeFrame();
     DesignCentreOfMassFrame();
 
-    LabeledEdit8 = Make<TLabeledEdit>(GroupBox1, "LabeledEdit8");
-    LabeledEdit8->SetBounds(136, 216, 89, 21);
-    LabeledEdit8->SetTabOrder(3);
-    LabeledEdit8->EditLabel().SetCaption(T("Tiefgang (Wasser)"));
-    LabeledEdit8->SetShowHint(true);
-    LabeledEdit8->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit8->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit8Exit);
+    MakeValueEditor(8);
 
     DesignGripFrame();
 
-    LabeledEdit12 = Make<TLabeledEdit>(GroupBox1, "LabeledEdit12");
-    LabeledEdit12->SetBounds(304, 24, 41, 21);
-    LabeledEdit12->SetTabOrder(5);
-    LabeledEdit12->EditLabel().SetCaption(T("Gänge"));
-    LabeledEdit12->SetHint(T("1 bis 5"));
-    LabeledEdit12->SetShowHint(true);
-    LabeledEdit12->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit12->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit12Exit);
-
-    LabeledEdit13 = Make<TLabeledEdit>(GroupBox1, "LabeledEdit13");
-    LabeledEdit13->SetBounds(80, 24, 89, 21);
-    LabeledEdit13->SetTabOrder(6);
-    LabeledEdit13->EditLabel().SetCaption(T("Höchstgeschw."));
-    LabeledEdit13->SetHint(T("1 bis 999"));
-    LabeledEdit13->SetShowHint(true);
-    LabeledEdit13->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit13->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit13Exit);
-
-    LabeledEdit14 = Make<TLabeledEdit>(GroupBox1, "LabeledEdit14");
-    LabeledEdit14->SetBounds(192, 24, 97, 21);
-    LabeledEdit14->SetTabOrder(7);
-    LabeledEdit14->EditLabel().SetCaption(T("Beschleunigung"));
-    LabeledEdit14->SetShowHint(true);
-    LabeledEdit14->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit14->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit14Exit);
+    MakeValueEditor(12);
+    MakeValueEditor(13);
+    MakeValueEditor(14);
 
     ComboBox2 = Make<TComboBox>(GroupBox1, "ComboBox2", TComboBoxStyle::csDropDownList);
     ComboBox2->SetBounds(352, 24, 65, 21);
@@ -157,40 +174,13 @@ void TForm1::DesignRecordFrame() {
 
     DesignBrakesFrame();
 
-    LabeledEdit17 = Make<TLabeledEdit>(GroupBox1, "LabeledEdit17");
-    LabeledEdit17->SetBounds(264, 216, 73, 21);
-    LabeledEdit17->SetTabOrder(11);
-    LabeledEdit17->EditLabel().SetCaption(T("Lenkung"));
-    LabeledEdit17->SetShowHint(true);
-    LabeledEdit17->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit17->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit17Exit);
+    MakeValueEditor(17);
 
     DesignSuspensionFrame();
 
-    LabeledEdit20 = Make<TLabeledEdit>(GroupBox1, "LabeledEdit20");
-    LabeledEdit20->SetBounds(368, 216, 105, 21);
-    LabeledEdit20->SetTabOrder(13);
-    LabeledEdit20->EditLabel().SetCaption(T("Türaufmach-Abstand"));
-    LabeledEdit20->SetShowHint(true);
-    LabeledEdit20->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit20->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit20Exit);
-
-    LabeledEdit21 = Make<TLabeledEdit>(GroupBox1, "LabeledEdit21");
-    LabeledEdit21->SetBounds(136, 256, 49, 21);
-    LabeledEdit21->SetTabOrder(14);
-    LabeledEdit21->EditLabel().SetCaption(T("Schaden"));
-    LabeledEdit21->SetHint(T("gibt an, wieviel Schaden das Fahrzeug nimmt ()"));
-    LabeledEdit21->SetShowHint(true);
-    LabeledEdit21->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit21->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit21Exit);
-
-    LabeledEdit22 = Make<TLabeledEdit>(GroupBox1, "LabeledEdit22");
-    LabeledEdit22->SetBounds(200, 256, 49, 21);
-    LabeledEdit22->SetTabOrder(15);
-    LabeledEdit22->EditLabel().SetCaption(T("Preis"));
-    LabeledEdit22->SetShowHint(true);
-    LabeledEdit22->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit22->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit22Exit);
+    MakeValueEditor(20);
+    MakeValueEditor(21);
+    MakeValueEditor(22);
 
     DesignLightsFrame();
 
@@ -215,30 +205,9 @@ void TForm1::DesignSizeFrame() {
     GroupBox2->SetTabOrder(1);
     GroupBox2->SetCaption(T("Größe"));
 
-    LabeledEdit2 = Make<TLabeledEdit>(GroupBox2, "LabeledEdit2");
-    LabeledEdit2->SetBounds(8, 32, 41, 21);
-    LabeledEdit2->SetTabOrder(0);
-    LabeledEdit2->EditLabel().SetCaption(T("X-Achse"));
-    LabeledEdit2->SetShowHint(true);
-    LabeledEdit2->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit2->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit2Exit);
-
-    LabeledEdit3 = Make<TLabeledEdit>(GroupBox2, "LabeledEdit3");
-    LabeledEdit3->SetBounds(8, 72, 41, 21);
-    LabeledEdit3->SetTabOrder(1);
-    LabeledEdit3->EditLabel().SetCaption(T("Y-Achse"));
-    LabeledEdit3->SetShowHint(true);
-    LabeledEdit3->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit3->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit3Exit);
-
-    LabeledEdit4 = Make<TLabeledEdit>(GroupBox2, "LabeledEdit4");
-    LabeledEdit4->SetBounds(8, 112, 41, 21);
-    LabeledEdit4->SetTabOrder(2);
-    LabeledEdit4->EditLabel().SetCaption(T("Z-Achse"));
-    LabeledEdit4->SetHint(T("Schwerpunkt des Autos in der Z-Achse (-10 bis 10)"));
-    LabeledEdit4->SetShowHint(true);
-    LabeledEdit4->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit4->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit4Exit);
+    MakeValueEditor(2);
+    MakeValueEditor(3);
+    MakeValueEditor(4);
 }
 
 void TForm1::DesignCentreOfMassFrame() {
@@ -247,29 +216,9 @@ void TForm1::DesignCentreOfMassFrame() {
     GroupBox3->SetTabOrder(2);
     GroupBox3->SetCaption(T("Schwerpunkt"));
 
-    LabeledEdit5 = Make<TLabeledEdit>(GroupBox3, "LabeledEdit5");
-    LabeledEdit5->SetBounds(8, 32, 41, 21);
-    LabeledEdit5->SetTabOrder(0);
-    LabeledEdit5->EditLabel().SetCaption(T("X-Achse"));
-    LabeledEdit5->SetShowHint(true);
-    LabeledEdit5->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit5->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit5Exit);
-
-    LabeledEdit6 = Make<TLabeledEdit>(GroupBox3, "LabeledEdit6");
-    LabeledEdit6->SetBounds(8, 72, 41, 21);
-    LabeledEdit6->SetTabOrder(1);
-    LabeledEdit6->EditLabel().SetCaption(T("Y-Achse"));
-    LabeledEdit6->SetShowHint(true);
-    LabeledEdit6->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit6->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit6Exit);
-
-    LabeledEdit7 = Make<TLabeledEdit>(GroupBox3, "LabeledEdit7");
-    LabeledEdit7->SetBounds(8, 112, 41, 21);
-    LabeledEdit7->SetTabOrder(2);
-    LabeledEdit7->EditLabel().SetCaption(T("Z-Achse"));
-    LabeledEdit7->SetShowHint(true);
-    LabeledEdit7->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit7->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit7Exit);
+    MakeValueEditor(5);
+    MakeValueEditor(6);
+    MakeValueEditor(7);
 }
 
 void TForm1::DesignGripFrame() {
@@ -278,29 +227,9 @@ void TForm1::DesignGripFrame() {
     GroupBox4->SetTabOrder(4);
     GroupBox4->SetCaption(T("Bodenhaftung"));
 
-    LabeledEdit9 = Make<TLabeledEdit>(GroupBox4, "LabeledEdit9");
-    LabeledEdit9->SetBounds(8, 32, 41, 21);
-    LabeledEdit9->SetTabOrder(0);
-    LabeledEdit9->EditLabel().SetCaption(T("Bodenhafung"));
-    LabeledEdit9->SetShowHint(true);
-    LabeledEdit9->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit9->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit9Exit);
-
-    LabeledEdit10 = Make<TLabeledEdit>(GroupBox4, "LabeledEdit10");
-    LabeledEdit10->SetBounds(8, 72, 41, 21);
-    LabeledEdit10->SetTabOrder(1);
-    LabeledEdit10->EditLabel().SetCaption(T("Verlust"));
-    LabeledEdit10->SetShowHint(true);
-    LabeledEdit10->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit10->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit10Exit);
-
-    LabeledEdit11 = Make<TLabeledEdit>(GroupBox4, "LabeledEdit11");
-    LabeledEdit11->SetBounds(8, 112, 41, 21);
-    LabeledEdit11->SetTabOrder(2);
-    LabeledEdit11->EditLabel().SetCaption(T("Neigung"));
-    LabeledEdit11->SetShowHint(true);
-    LabeledEdit11->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit11->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit11Exit);
+    MakeValueEditor(9);
+    MakeValueEditor(10);
+    MakeValueEditor(11);
 }
 
 void TForm1::DesignBrakesFrame() {
@@ -309,21 +238,8 @@ void TForm1::DesignBrakesFrame() {
     GroupBox5->SetTabOrder(10);
     GroupBox5->SetCaption(T("Bremsen"));
 
-    LabeledEdit15 = Make<TLabeledEdit>(GroupBox5, "LabeledEdit15");
-    LabeledEdit15->SetBounds(8, 36, 41, 21);
-    LabeledEdit15->SetTabOrder(0);
-    LabeledEdit15->EditLabel().SetCaption(T("Stärke"));
-    LabeledEdit15->SetShowHint(true);
-    LabeledEdit15->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit15->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit15Exit);
-
-    LabeledEdit16 = Make<TLabeledEdit>(GroupBox5, "LabeledEdit16");
-    LabeledEdit16->SetBounds(8, 76, 41, 21);
-    LabeledEdit16->SetTabOrder(1);
-    LabeledEdit16->EditLabel().SetCaption(T("Neigung"));
-    LabeledEdit16->SetShowHint(true);
-    LabeledEdit16->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit16->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit16Exit);
+    MakeValueEditor(15);
+    MakeValueEditor(16);
 
     CheckBox1 = Make<TCheckBox>(GroupBox5, "CheckBox1");
     CheckBox1->SetBounds(8, 112, 41, 17);
@@ -339,53 +255,12 @@ void TForm1::DesignSuspensionFrame() {
     GroupBox6->SetTabOrder(12);
     GroupBox6->SetCaption(T("Aufhängung"));
 
-    LabeledEdit18 = Make<TLabeledEdit>(GroupBox6, "LabeledEdit18");
-    LabeledEdit18->SetBounds(8, 36, 73, 21);
-    LabeledEdit18->SetTabOrder(0);
-    LabeledEdit18->EditLabel().SetCaption(T("Stärke"));
-    LabeledEdit18->SetShowHint(true);
-    LabeledEdit18->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit18->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit18Exit);
-
-    LabeledEdit19 = Make<TLabeledEdit>(GroupBox6, "LabeledEdit19");
-    LabeledEdit19->SetBounds(8, 76, 73, 21);
-    LabeledEdit19->SetTabOrder(1);
-    LabeledEdit19->EditLabel().SetCaption(T("Dämpfung"));
-    LabeledEdit19->SetShowHint(true);
-    LabeledEdit19->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit19->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit19Exit);
-
-    LabeledEdit23 = Make<TLabeledEdit>(GroupBox6, "LabeledEdit23");
-    LabeledEdit23->SetBounds(88, 36, 73, 21);
-    LabeledEdit23->SetTabOrder(2);
-    LabeledEdit23->EditLabel().SetCaption(T("obere Grenze"));
-    LabeledEdit23->SetShowHint(true);
-    LabeledEdit23->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit23->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit23Exit);
-
-    LabeledEdit24 = Make<TLabeledEdit>(GroupBox6, "LabeledEdit24");
-    LabeledEdit24->SetBounds(88, 76, 73, 21);
-    LabeledEdit24->SetTabOrder(3);
-    LabeledEdit24->EditLabel().SetCaption(T("untere Grenze"));
-    LabeledEdit24->SetShowHint(true);
-    LabeledEdit24->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit24->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit24Exit);
-
-    LabeledEdit25 = Make<TLabeledEdit>(GroupBox6, "LabeledEdit25");
-    LabeledEdit25->SetBounds(8, 116, 73, 21);
-    LabeledEdit25->SetTabOrder(4);
-    LabeledEdit25->EditLabel().SetCaption(T("relative Neigung"));
-    LabeledEdit25->SetShowHint(true);
-    LabeledEdit25->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit25->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit25Exit);
-
-    LabeledEdit26 = Make<TLabeledEdit>(GroupBox6, "LabeledEdit26");
-    LabeledEdit26->SetBounds(88, 116, 73, 21);
-    LabeledEdit26->SetTabOrder(5);
-    LabeledEdit26->EditLabel().SetCaption(T("ANTI-DIVE"));
-    LabeledEdit26->SetShowHint(true);
-    LabeledEdit26->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-    LabeledEdit26->OnExit = TNotifyEvent(this, &TForm1::LabeledEdit26Exit);
+    MakeValueEditor(18);
+    MakeValueEditor(19);
+    MakeValueEditor(23);
+    MakeValueEditor(24);
+    MakeValueEditor(25);
+    MakeValueEditor(26);
 }
 
 // ComboBox5 holds the front lights and ComboBox4 the rear ones, each below its label.
@@ -420,6 +295,23 @@ void TForm1::DesignLightsFrame() {
     ComboBox5->OnChange = TNotifyEvent(this, &TForm1::ComboBox5Change);
 }
 
+TMsgAnswer TForm1::MessageBoxOfSlots(int TextSlot, TMsgButtons Buttons, TMsgIcon Icon) const {
+    return Application->MessageBox(MessageTexts[TextSlot], MessageTexts[TextSlot + 1], Buttons, Icon);
+}
+
+void TForm1::MakeValueEditor(int Number) {
+    const TValueEditorDesign& design = ValueEditors[Number - 1];
+    TLabeledEdit* editor = Make<TLabeledEdit>(this->*design.Parent, design.Name);
+    editor->SetBounds(design.Left, design.Top, design.Width, design.Height);
+    editor->SetTabOrder(design.TabOrder);
+    editor->EditLabel().SetCaption(T(design.Label));
+    editor->SetHint(T(design.Hint));
+    editor->SetShowHint(true);
+    editor->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
+    editor->OnExit = TNotifyEvent(this, design.Exit);
+    this->*design.Member = editor;
+}
+
 void TForm1::FormCreate() {
     CopiedTokens.Clear();
     SettingsLines.Clear();
@@ -428,10 +320,5 @@ void TForm1::FormCreate() {
     EditsClean = true;
     LanguageLines.Clear();
     ShownIndex = 0;
-    Editors = {LabeledEdit1,  LabeledEdit2,  LabeledEdit3,  LabeledEdit4,  LabeledEdit5,
-               LabeledEdit6,  LabeledEdit7,  LabeledEdit8,  LabeledEdit9,  LabeledEdit10,
-               LabeledEdit11, LabeledEdit12, LabeledEdit13, LabeledEdit14, LabeledEdit15,
-               LabeledEdit16, LabeledEdit17, LabeledEdit18, LabeledEdit19, LabeledEdit20,
-               LabeledEdit21, LabeledEdit22, LabeledEdit23, LabeledEdit24, LabeledEdit25,
-               LabeledEdit26};
+    for (int entry = 0; entry < ValueEditorCount; ++entry) Editors[entry] = this->*ValueEditors[entry].Member;
 }

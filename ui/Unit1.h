@@ -1,5 +1,6 @@
 // The main window: every control of its design, the editing state the handlers share, and
-// the handlers of its events. Each handler is defined with the behaviour it implements.
+// the handlers of its events. Each handler is defined with the behaviour it implements; the 26
+// exit handlers, each one line, here.
 #pragma once
 
 #include <array>
@@ -11,8 +12,10 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/TextList.h"
+#include "startup/LanguageFile.h"
 
 class TForm1 : public TForm {
 public:
@@ -75,31 +78,21 @@ public:
     TButton* Button4 = nullptr;
     TButton* Button5 = nullptr;
 
-    // The program's own state, kept as long as the window lives.
+    // The program's own lists and texts, kept as long as the window lives.
     TStringList SettingsLines;                  // prop.dat; line 0 is the game folder
     THandlingFile HandlingLines;                // every line of the handling file
-    std::int32_t SectionStart = 0;              // line of the current section's first record
-    TRecordTokens ShownTokens;                  // tokens of the record in the record controls
-    std::array<TLabeledEdit*, 26> Editors{};    // entry n is LabeledEdit n + 1
-    bool EditsClean = false;                    // the record controls hold no unsaved change
-    std::int32_t ShownIndex = 0;                // index within the section of the shown record
+    std::array<TLabeledEdit*, ValueEditorCount> Editors{};  // entry n is LabeledEdit n + 1
     TStringList LanguageLines;                  // the applied language file
     std::string StartFolder;                    // the current folder at start
-    std::array<std::string, 12> MessageTexts;   // message box texts, each followed by its caption
-    TRecordTokens CopiedTokens;                 // tokens copied by Button4
-    bool QuietClose = false;                    // close without checks, question or credits
-    bool FieldsValid = false;                   // cleared when a check rejects a value on closing
-    bool RecordShown = false;                   // the controls hold line SectionStart + ShownIndex
-    // The handling file's lines as last loaded or saved: what is on disk, so closing can tell
-    // whether saving would change anything.
-    THandlingFile SavedHandlingLines;
+    // Message box texts by MessageSlot, each box's text followed by its caption.
+    std::array<std::string, MessageSlot::Count> MessageTexts;
 
     // Construction: the lists start empty and Editors is filled.
     void FormCreate();
 
     // The start-up sequence: start folder, language file, game folder, first record.
     void FormShow();
-    // Applies the language file named by the language box; false, with the window closing
+    // Applies the language file chosen in the language box; false, with the window closing
     // quietly, when the file lacks lines.
     bool LoadLanguage();
     // The user chose another language file from the language box.
@@ -113,52 +106,50 @@ public:
     void ListSection(std::int32_t Section);
     void ShowRecord();
     void CommitShownRecord();
-    // The record controls from ShownTokens, and the 33 token texts they stand for.
-    void FillRecordControls();
-    TRecordTokens TokensFromRecordControls() const;
-    // Commits the shown record and writes the file; false, after its message, when it failed.
-    bool SaveHandlingFile();
     // Saving now would change a value in the file on disk: the record controls hold a change,
     // or some line holds other words than the file as last loaded or saved.
     bool HasUnsavedChanges() const;
-    // Tests, normalises and clamps one value editor's number; reports a text that is none.
-    void CheckFieldRange(double Lower, double Upper, TLabeledEdit* Editor);
+    // Tests, normalises and clamps one value editor's number. False, after the invalid-number
+    // message and with the focus given back to the editor, when its text is no number.
+    bool CheckFieldRange(double Lower, double Upper, TLabeledEdit* Editor);
 
     // Handlers of the shown record: choosing section and record, tracking edits, saving.
     void ComboBox1Change();
     void ListBox1Click();
+    // Serves OnChange of all 26 value editors.
     void LabeledEdit1Change();
     void CheckBox1Click();
+    // Serves OnChange of the four data choice boxes ComboBox2 to ComboBox5.
     void ComboBox5Change();
     void Button1Click();
 
-    // Each value editor's check when the user leaves it.
-    void LabeledEdit1Exit();
-    void LabeledEdit2Exit();
-    void LabeledEdit3Exit();
-    void LabeledEdit4Exit();
-    void LabeledEdit5Exit();
-    void LabeledEdit6Exit();
-    void LabeledEdit7Exit();
-    void LabeledEdit8Exit();
-    void LabeledEdit9Exit();
-    void LabeledEdit10Exit();
-    void LabeledEdit11Exit();
-    void LabeledEdit12Exit();
-    void LabeledEdit13Exit();
-    void LabeledEdit14Exit();
-    void LabeledEdit15Exit();
-    void LabeledEdit16Exit();
-    void LabeledEdit17Exit();
-    void LabeledEdit18Exit();
-    void LabeledEdit19Exit();
-    void LabeledEdit20Exit();
-    void LabeledEdit21Exit();
-    void LabeledEdit22Exit();
-    void LabeledEdit23Exit();
-    void LabeledEdit24Exit();
-    void LabeledEdit25Exit();
-    void LabeledEdit26Exit();
+    // Each value editor's check when the user leaves it, with its own field's bounds.
+    void LabeledEdit1Exit() { CheckValueEditor(0); }
+    void LabeledEdit2Exit() { CheckValueEditor(1); }
+    void LabeledEdit3Exit() { CheckValueEditor(2); }
+    void LabeledEdit4Exit() { CheckValueEditor(3); }
+    void LabeledEdit5Exit() { CheckValueEditor(4); }
+    void LabeledEdit6Exit() { CheckValueEditor(5); }
+    void LabeledEdit7Exit() { CheckValueEditor(6); }
+    void LabeledEdit8Exit() { CheckValueEditor(7); }
+    void LabeledEdit9Exit() { CheckValueEditor(8); }
+    void LabeledEdit10Exit() { CheckValueEditor(9); }
+    void LabeledEdit11Exit() { CheckValueEditor(10); }
+    void LabeledEdit12Exit() { CheckValueEditor(11); }
+    void LabeledEdit13Exit() { CheckValueEditor(12); }
+    void LabeledEdit14Exit() { CheckValueEditor(13); }
+    void LabeledEdit15Exit() { CheckValueEditor(14); }
+    void LabeledEdit16Exit() { CheckValueEditor(15); }
+    void LabeledEdit17Exit() { CheckValueEditor(16); }
+    void LabeledEdit18Exit() { CheckValueEditor(17); }
+    void LabeledEdit19Exit() { CheckValueEditor(18); }
+    void LabeledEdit20Exit() { CheckValueEditor(19); }
+    void LabeledEdit21Exit() { CheckValueEditor(20); }
+    void LabeledEdit22Exit() { CheckValueEditor(21); }
+    void LabeledEdit23Exit() { CheckValueEditor(22); }
+    void LabeledEdit24Exit() { CheckValueEditor(23); }
+    void LabeledEdit25Exit() { CheckValueEditor(24); }
+    void LabeledEdit26Exit() { CheckValueEditor(25); }
 
     // Restoring from the backup (Button2: the shown record, Button3: the whole file) and
     // copying values (Button4: copy, Button5: paste).
@@ -168,23 +159,53 @@ public:
     void Button5Click();
 
 private:
+    // The editing state, moved only by the handlers.
+    std::int32_t SectionStart = 0;              // line of the current section's first record
+    TRecordTokens ShownTokens;                  // tokens of the record in the record controls
+    bool EditsClean = false;                    // the record controls hold no unsaved change
+    std::int32_t ShownIndex = 0;                // index within the section of the shown record
+    TRecordTokens CopiedTokens;                 // tokens copied by Button4
+    bool QuietClose = false;                    // close without checks, question or credits
+    bool FieldsValid = false;                   // no editor was rejected by the closing checks
+    bool RecordShown = false;                   // the controls hold line SectionStart + ShownIndex
+    // The handling file's lines as last loaded or saved: what is on disk, so closing can tell
+    // whether saving would change anything.
+    THandlingFile SavedHandlingLines;
+    int AppliedLanguageEntry = -1;              // the language box's entry in force
+
+    // A message box whose text is MessageTexts[TextSlot] and whose caption the next slot.
+    TMsgAnswer MessageBoxOfSlots(int TextSlot, TMsgButtons Buttons, TMsgIcon Icon) const;
+
+    // The record controls from ShownTokens, and the 33 token texts they stand for.
+    void FillRecordControls();
+    TRecordTokens TokensFromRecordControls() const;
     // The choice box a letter choice or light index is shown in.
     TComboBox* ChoiceBoxOf(const TRecordField& Field) const;
     void SetRecordControl(const TRecordField& Field, const std::string& Token);
     std::string RecordControlToken(const TRecordField& Field) const;
-    void CheckValueEditor(int Entry);
+    // Commits the shown record and writes the file; false, after its message, when it failed.
+    bool SaveHandlingFile();
+    // Asks whether to save unsaved changes before closing; Cancel or a failed save keep the
+    // window open.
+    void OfferToSave(bool& CanClose);
+    // Checks value editor entry n with its field's bounds; false when its text is no number.
+    bool CheckValueEditor(int Entry);
 
     // Language files: listing and applying the first at start-up, switching later.
     bool RunLanguageSteps();
+    // Loads the chosen file into LanguageLines and applies it; false, after the corruption
+    // message, when it lacks lines. A file that cannot be read fails with its error.
+    bool LoadAndApplyChosenLanguage();
     bool ApplyLanguageLinesOrReport();
     std::string LanguageFilePath() const;
     void CloseQuietly();
-    int AppliedLanguageEntry = -1;
 
     // Start-up steps: loading what prop.dat names, or the first setup that asks for the game's
     // executable (false when the user cancels and the window is closing).
     bool LoadSettingsAndHandling();
     bool RunFirstSetup();
+    // Loads the handling file of the game folder, made writable first, as the file on disk.
+    void LoadHandlingFile(const std::string& GameFolder);
 
     // The design, one part per frame, called in the order the controls are created.
     void DesignWindow();
@@ -195,6 +216,8 @@ private:
     void DesignBrakesFrame();
     void DesignSuspensionFrame();
     void DesignLightsFrame();
+    // Creates value editor number n (1 to 26) from the design's table of editors.
+    void MakeValueEditor(int Number);
 };
 
 extern TForm1* Form1;

@@ -13,8 +13,8 @@ const std::vector<std::string> Lines = {
 using Closing = StartedEditor;
 
 void ExpectSaveQuestion(const RecordedBox& box) {
-    EXPECT_EQ(box.text, "slot 2");
-    EXPECT_EQ(box.caption, "slot 3");
+    EXPECT_EQ(box.text, StartedEditor::Slot(MessageSlot::SaveQuestionText));
+    EXPECT_EQ(box.caption, StartedEditor::Slot(MessageSlot::SaveQuestionCaption));
     EXPECT_EQ(box.buttons, TMsgButtons::YesNoCancel);
     EXPECT_EQ(box.icon, TMsgIcon::Question);
 }
@@ -28,33 +28,44 @@ TEST_F(Closing, RightAfterStartUpNothingIsAskedAndTheCreditsEndTheProgram) {
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Lines));
 }
 
-TEST_F(Closing, TypedChangesBringTheQuestion) {
-    const struct {
-        TMsgAnswer answer;
-        bool closes;
-        std::string onDisk;
-    } cases[] = {
-        {TMsgAnswer::Yes, true, HandlingText({Lines[0], RecordLine("CARA", {{1, "1234"}}), Lines[2], Lines[3]})},
-        {TMsgAnswer::No, true, HandlingText(Lines)},
-        {TMsgAnswer::Cancel, false, HandlingText(Lines)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.answer));
-        StartWith(Lines);
-        TypeInto(*form->LabeledEdit1, "1234");
-        dialogs->ExpectMessageBox(c.answer);
-        EXPECT_EQ(CloseMainWindow(), c.closes);
-        ASSERT_EQ(dialogs->Boxes().size(), 1u);
-        ExpectSaveQuestion(dialogs->Boxes()[0]);
-        EXPECT_EQ(ReadFile(HandlingPath()), c.onDisk);
-        EXPECT_EQ(form->Widget()->isVisible(), !c.closes);
-        if (!c.closes) {
-            EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
-            EXPECT_FALSE(form->EditsClean);
-        }
-        dialogs->Reset();
-        Application->DestroyForms();
-    }
+// The answers that let the window close: Yes saves the typed value first, No does not.
+struct ClosingAnswer {
+    const char* name;
+    TMsgAnswer answer;
+    std::vector<std::string> onDisk;
+};
+void PrintTo(const ClosingAnswer& row, std::ostream* out) { *out << row.name; }
+
+class TypedChangesAtClosing : public Closing, public testing::WithParamInterface<ClosingAnswer> {};
+
+TEST_P(TypedChangesAtClosing, BringTheQuestionAndTheAnswerDecidesWhatIsSaved) {
+    StartWith(Lines);
+    TypeInto(*form->LabeledEdit1, "1234");
+    dialogs->ExpectMessageBox(GetParam().answer);
+    EXPECT_TRUE(CloseMainWindow());
+    ASSERT_EQ(dialogs->Boxes().size(), 1u);
+    ExpectSaveQuestion(dialogs->Boxes()[0]);
+    EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(GetParam().onDisk));
+    EXPECT_FALSE(form->Widget()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TypedChangesAtClosing,
+    testing::Values(ClosingAnswer{"Yes", TMsgAnswer::Yes, {Lines[0], RecordLine("CARA", {{1, "1234"}}), Lines[2], Lines[3]}},
+                    ClosingAnswer{"No", TMsgAnswer::No, Lines}),
+    [](const testing::TestParamInfo<ClosingAnswer>& info) { return std::string(info.param.name); });
+
+TEST_F(Closing, CancelKeepsTheWindowOpenWithTheTypedValue) {
+    StartWith(Lines);
+    TypeInto(*form->LabeledEdit1, "1234");
+    dialogs->ExpectMessageBox(TMsgAnswer::Cancel);
+    EXPECT_FALSE(CloseMainWindow());
+    ASSERT_EQ(dialogs->Boxes().size(), 1u);
+    ExpectSaveQuestion(dialogs->Boxes()[0]);
+    EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Lines));
+    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
+    EXPECT_TRUE(form->HasUnsavedChanges());
 }
 
 TEST_F(Closing, EveryEditorWithoutANumberIsReportedInEditorOrderAndTheWindowStays) {
@@ -66,10 +77,9 @@ TEST_F(Closing, EveryEditorWithoutANumberIsReportedInEditorOrderAndTheWindowStay
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
     EXPECT_FALSE(CloseMainWindow());
     ASSERT_EQ(dialogs->Boxes().size(), 2u);
-    EXPECT_EQ(dialogs->Boxes()[0].text, "slot 8");
+    EXPECT_EQ(dialogs->Boxes()[0].text, Slot(MessageSlot::InvalidNumberText));
     EXPECT_EQ(dialogs->Boxes()[1].focus, "LabeledEdit3") << "LabeledEdit3 was reported first";
     EXPECT_TRUE(form->LabeledEdit20->Focused());
-    EXPECT_FALSE(form->FieldsValid);
     EXPECT_TRUE(form->Widget()->isVisible());
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Lines));
     EXPECT_EQ(form->HandlingLines.Lines(), Lines) << "the checks never commit";
@@ -84,55 +94,64 @@ TEST_F(Closing, AValueOutsideItsBoundsIsClampedAndBringsTheQuestion) {
     ExpectSaveQuestion(dialogs->Boxes()[0]);
 }
 
-TEST_F(Closing, AQuietCloseChecksNothingAsksNothingAndShowsNoCredits) {
-    StartWith(Lines);
-    TypeInto(*form->LabeledEdit1, "not a number");
-    form->QuietClose = true;
-    EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(dialogs->Boxes().empty());
-    EXPECT_TRUE(form->Closed());
+// A start-up that gives up (here: the game's executable is not chosen) closes the window
+// without a field check, a question or the credits window, though the fields hold no number.
+TEST_F(Closing, AStartUpThatGivesUpClosesWithoutChecksQuestionOrCredits) {
+    PrepareGame(HandlingText(Lines));
+    WriteSettings(StartPath() + "/elsewhere\r\n");
+    dialogs->ExpectMessageBox(TMsgAnswer::OK);
+    dialogs->ExpectOpenDialog("");
+    Start();
+    EXPECT_EQ(form->LabeledEdit1->Text(), "");
+    EXPECT_EQ(dialogs->Boxes().size(), 2u) << "the setup message and the open dialog only";
+    EXPECT_TRUE(ClosedQuietly());
     EXPECT_TRUE(Application->Terminated());
 }
 
 // Changes already committed into the lines are offered for saving too, not only those still
 // in the record controls.
-TEST_F(Closing, CommittedButUnsavedChangesBringTheQuestion) {
-    const struct {
-        const char* what;
-        void (*act)(Closing&);
-    } cases[] = {
-        {"edit a record, select another", [](Closing& t) {
-             TypeInto(*t.form->LabeledEdit1, "1234");
-             ClickListEntry(*t.form->ListBox1, 1);
-         }},
-        {"paste onto another record, select another", [](Closing& t) {
-             QTest::mouseClick(t.form->Button4->Widget(), Qt::LeftButton);
-             ClickListEntry(*t.form->ListBox1, 1);
-             QTest::mouseClick(t.form->Button5->Widget(), Qt::LeftButton);
-             ClickListEntry(*t.form->ListBox1, 0);
-         }},
-        {"restore all from a backup that differs", [](Closing& t) {
-             WriteFile(t.BackupPath(), HandlingText({"; cars", RecordLine("OLD"), RecordLine("OLDER"), "; end"}));
-             t.dialogs->ExpectMessageBox(TMsgAnswer::Yes);
-             QTest::mouseClick(t.form->Button3->Widget(), Qt::LeftButton);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        StartWith(Lines);
-        c.act(*this);
-        ASSERT_TRUE(form->EditsClean);
-        const std::vector<std::string> inMemory = form->HandlingLines.Lines();
-        const std::size_t before = dialogs->Boxes().size();
-        dialogs->ExpectMessageBox(TMsgAnswer::Yes);
-        EXPECT_TRUE(CloseMainWindow());
-        ASSERT_EQ(dialogs->Boxes().size(), before + 1);
-        ExpectSaveQuestion(dialogs->Boxes().back());
-        EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(inMemory));
-        dialogs->Reset();
-        Application->DestroyForms();
-    }
+struct CommittedChange {
+    const char* name;
+    void (*act)(Closing&);
+};
+void PrintTo(const CommittedChange& row, std::ostream* out) { *out << row.name; }
+
+class CommittedChangesAtClosing : public Closing, public testing::WithParamInterface<CommittedChange> {};
+
+TEST_P(CommittedChangesAtClosing, BringTheQuestion) {
+    StartWith(Lines);
+    GetParam().act(*this);
+    const std::vector<std::string> inMemory = form->HandlingLines.Lines();
+    const std::size_t before = dialogs->Boxes().size();
+    dialogs->ExpectMessageBox(TMsgAnswer::Yes);
+    EXPECT_TRUE(CloseMainWindow());
+    ASSERT_EQ(dialogs->Boxes().size(), before + 1);
+    ExpectSaveQuestion(dialogs->Boxes().back());
+    EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(inMemory));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CommittedChangesAtClosing,
+    testing::Values(CommittedChange{"EditARecordThenSelectAnother",
+                                    [](Closing& t) {
+                                        TypeInto(*t.form->LabeledEdit1, "1234");
+                                        ClickListEntry(*t.form->ListBox1, 1);
+                                    }},
+                    CommittedChange{"PasteOntoAnotherRecordThenSelectAnother",
+                                    [](Closing& t) {
+                                        QTest::mouseClick(t.form->Button4->Widget(), Qt::LeftButton);
+                                        ClickListEntry(*t.form->ListBox1, 1);
+                                        QTest::mouseClick(t.form->Button5->Widget(), Qt::LeftButton);
+                                        ClickListEntry(*t.form->ListBox1, 0);
+                                    }},
+                    CommittedChange{"RestoreAllFromABackupThatDiffers",
+                                    [](Closing& t) {
+                                        WriteFile(t.BackupPath(), HandlingText({"; cars", RecordLine("OLD"),
+                                                                                RecordLine("OLDER"), "; end"}));
+                                        t.dialogs->ExpectMessageBox(TMsgAnswer::Yes);
+                                        QTest::mouseClick(t.form->Button3->Widget(), Qt::LeftButton);
+                                    }}),
+    [](const testing::TestParamInfo<CommittedChange>& info) { return std::string(info.param.name); });
 
 TEST_F(Closing, RightAfterASaveNothingIsAsked) {
     StartWith(Lines);
@@ -154,11 +173,11 @@ TEST_F(Closing, ASaveThatFailsAtClosingKeepsTheWindowOpen) {
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
     EXPECT_FALSE(CloseMainWindow());
     ASSERT_EQ(dialogs->Boxes().size(), 2u);
-    EXPECT_EQ(dialogs->Boxes()[1].text, "slot 6");
+    EXPECT_EQ(dialogs->Boxes()[1].text, Slot(MessageSlot::SaveFailedText));
     EXPECT_TRUE(form->Widget()->isVisible());
     EXPECT_FALSE(Application->Terminated());
     EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
-    EXPECT_FALSE(form->EditsClean);
+    EXPECT_TRUE(form->HasUnsavedChanges());
 
     std::filesystem::rename(data + ".away", data);
     dialogs->ExpectMessageBox(TMsgAnswer::Yes);
@@ -166,26 +185,34 @@ TEST_F(Closing, ASaveThatFailsAtClosingKeepsTheWindowOpen) {
     EXPECT_NE(ReadFile(HandlingPath()).find("CARA 1234 "), std::string::npos);
 }
 
-TEST_F(Closing, WithoutAShownRecordTheEditorsAreNotChecked) {
-    const struct {
-        const char* what;
-        bool committedChange;
-    } cases[] = {{"nothing changed", false}, {"a change committed before", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        StartWith({"; cars", RecordLine("CARA"), "; boats", RecordLine("BOATA")});
-        if (c.committedChange) TypeInto(*form->LabeledEdit1, "1234");
-        dialogs->ExpectErrorReport();  // the boats run to the end of the file
+// After a listing that ran off the end of the file no record is shown: the editors belong to
+// no line, so closing does not check them, and asks only about changes already committed.
+class ClosingWithoutAShownRecord : public Closing {
+protected:
+    void ListTheBoatsWhichRunToTheEnd() {
+        dialogs->ExpectErrorReport();
         ChooseEntry(*form->ComboBox1, 1);
-        ASSERT_FALSE(form->RecordShown);
-        form->LabeledEdit1->SetText("heavy");  // controls bound to no line
-        if (c.committedChange) dialogs->ExpectMessageBox(TMsgAnswer::No);
-        EXPECT_TRUE(CloseMainWindow());
-        ASSERT_EQ(dialogs->Boxes().size(), c.committedChange ? 2u : 1u);
-        if (c.committedChange) ExpectSaveQuestion(dialogs->Boxes().back());
-        dialogs->Reset();
-        Application->DestroyForms();
+        ASSERT_EQ(form->ListBox1->ItemIndex(), -1) << "no record is shown";
+        form->LabeledEdit1->SetText("heavy");
     }
+    const std::vector<std::string> lines_ = {"; cars", RecordLine("CARA"), "; boats", RecordLine("BOATA")};
+};
+
+TEST_F(ClosingWithoutAShownRecord, NothingChangedClosesWithoutAQuestion) {
+    StartWith(lines_);
+    ListTheBoatsWhichRunToTheEnd();
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(dialogs->Boxes().size(), 1u) << "the listing's report only";
+}
+
+TEST_F(ClosingWithoutAShownRecord, AChangeCommittedBeforeBringsTheQuestion) {
+    StartWith(lines_);
+    TypeInto(*form->LabeledEdit1, "1234");
+    ListTheBoatsWhichRunToTheEnd();
+    dialogs->ExpectMessageBox(TMsgAnswer::No);
+    EXPECT_TRUE(CloseMainWindow());
+    ASSERT_EQ(dialogs->Boxes().size(), 2u);
+    ExpectSaveQuestion(dialogs->Boxes().back());
 }
 
 // Browsing rebuilds every record line it leaves with single spaces. A line that was only

@@ -25,7 +25,7 @@ protected:
         WriteFile(HandlingPath(), HandlingText(lines));
         Start();
         ASSERT_TRUE(ShowActive(*form));
-        for (int slot = 0; slot < 12; ++slot) form->MessageTexts[slot] = "slot " + std::to_string(slot);
+        NameMessageSlots();
     }
     void Click(TButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
 };
@@ -43,7 +43,7 @@ TEST_F(RestoreAndCopy, RestoringTheShownRecordTakesItsBackupLineAndDropsTypedCha
     Click(form->Button2);
     EXPECT_EQ(form->LabeledEdit1->Text(), "1000");
     EXPECT_EQ(form->LabeledEdit2->Text(), "1.5");
-    EXPECT_TRUE(form->EditsClean);
+    EXPECT_TRUE(form->HasUnsavedChanges()) << "the restored line is not on disk yet";
     EXPECT_EQ(Line(1), Original[1]) << "the backup's line, character for character";
     EXPECT_EQ(Line(4), Edited()[4]) << "other records keep their changes";
 }
@@ -67,13 +67,13 @@ TEST_F(RestoreAndCopy, RestoringAllAsksFirstAndOnYesTakesEveryLineOfTheBackup) {
     dialogs->ExpectMessageBox(TMsgAnswer::No);
     Click(form->Button3);
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
-    EXPECT_EQ(dialogs->Boxes()[0].text, "slot 10");
-    EXPECT_EQ(dialogs->Boxes()[0].caption, "slot 11");
+    EXPECT_EQ(dialogs->Boxes()[0].text, Slot(MessageSlot::RestoreAllText));
+    EXPECT_EQ(dialogs->Boxes()[0].caption, Slot(MessageSlot::RestoreAllCaption));
     EXPECT_EQ(dialogs->Boxes()[0].buttons, TMsgButtons::YesNo);
     EXPECT_EQ(dialogs->Boxes()[0].icon, TMsgIcon::Question);
     EXPECT_EQ(form->LabeledEdit1->Text(), "5656");
     EXPECT_EQ(form->HandlingLines.Lines(), Edited());
-    EXPECT_FALSE(form->EditsClean);
+    EXPECT_TRUE(form->HasUnsavedChanges());
 
     dialogs->ExpectMessageBox(TMsgAnswer::Yes);
     Click(form->Button3);
@@ -81,8 +81,8 @@ TEST_F(RestoreAndCopy, RestoringAllAsksFirstAndOnYesTakesEveryLineOfTheBackup) {
     EXPECT_EQ(form->ComboBox1->ItemIndex(), 1) << "the same section is listed again";
     EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
     EXPECT_EQ(form->LabeledEdit1->Text(), "5000");
-    EXPECT_TRUE(form->EditsClean);
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Edited())) << "the file changes only on saving";
+    EXPECT_TRUE(form->HasUnsavedChanges()) << "so the backup's lines are still to be saved";
 }
 
 TEST_F(RestoreAndCopy, PastingCopiedValuesKeepsTheTargetsIdentifierAndKeptToken) {
@@ -100,7 +100,7 @@ TEST_F(RestoreAndCopy, PastingCopiedValuesKeepsTheTargetsIdentifierAndKeptToken)
     EXPECT_EQ(form->LabeledEdit1->Text(), "1000");
     EXPECT_EQ(form->ComboBox5->ItemIndex(), 0);
     EXPECT_EQ(form->ListBox1->Items.Get(0), "BOATA");
-    EXPECT_FALSE(form->EditsClean);
+    EXPECT_TRUE(form->HasUnsavedChanges());
     EXPECT_TRUE(form->Button5->Enabled());
 }
 
@@ -111,37 +111,43 @@ TEST_F(RestoreAndCopy, PastingOntoTheCopiedRecordBringsBackItsCopiedValues) {
     Click(form->Button5);
     EXPECT_EQ(form->LabeledEdit1->Text(), "1000");
     EXPECT_EQ(Line(1), Original[1]);
-    EXPECT_FALSE(form->EditsClean);
+    EXPECT_TRUE(form->HasUnsavedChanges()) << "a paste counts as a change of the shown record";
 }
 
-TEST_F(RestoreAndCopy, AMissingOrShortBackupIsReportedAndChangesNothing) {
-    const struct {
-        const char* what;
-        std::string backup;  // empty: no backup at all
-        TButton* TForm1::*button;
-        bool asks;
-    } cases[] = {
-        {"restore the record, no backup", "", &TForm1::Button2, false},
-        {"restore the record, backup too short", "; cars\r\n", &TForm1::Button2, false},
-        {"restore all, no backup", "", &TForm1::Button3, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        StartEdited(Edited());
-        std::filesystem::remove(BackupPath());
-        if (!c.backup.empty()) WriteFile(BackupPath(), c.backup);
-        TypeInto(*form->LabeledEdit1, "3333");
-        if (c.asks) dialogs->ExpectMessageBox(TMsgAnswer::Yes);
-        dialogs->ExpectErrorReport();
-        Click(form->*c.button);
-        EXPECT_EQ(form->HandlingLines.Lines(), Edited());
-        EXPECT_EQ(form->LabeledEdit1->Text(), "3333");
-        EXPECT_TRUE(form->RecordShown);
-        dialogs->VerifyAllAnswered();
-        dialogs->Reset();
-        Application->DestroyForms();
-    }
+// A restore that cannot read its line from the backup is reported and changes nothing: the
+// shown record keeps its typed value, still bound to its line.
+struct UnusableBackup {
+    const char* name;
+    std::string backup;  // empty: no backup at all
+    TButton* TForm1::*button;
+    bool asks;
+};
+void PrintTo(const UnusableBackup& row, std::ostream* out) { *out << row.name; }
+
+class RestoreFromAnUnusableBackup : public RestoreAndCopy, public testing::WithParamInterface<UnusableBackup> {};
+
+TEST_P(RestoreFromAnUnusableBackup, IsReportedAndChangesNothing) {
+    const UnusableBackup& c = GetParam();
+    StartEdited(Edited());
+    std::filesystem::remove(BackupPath());
+    if (!c.backup.empty()) WriteFile(BackupPath(), c.backup);
+    TypeInto(*form->LabeledEdit1, "3333");
+    if (c.asks) dialogs->ExpectMessageBox(TMsgAnswer::Yes);
+    dialogs->ExpectErrorReport();
+    Click(form->*c.button);
+    EXPECT_EQ(form->HandlingLines.Lines(), Edited());
+    EXPECT_EQ(form->LabeledEdit1->Text(), "3333");
+    dialogs->VerifyAllAnswered();
+    Click(form->Button1);
+    EXPECT_NE(ReadFile(HandlingPath()).find("CARA 3333 "), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Backups, RestoreFromAnUnusableBackup,
+    testing::Values(UnusableBackup{"RestoreTheRecordWithoutABackup", "", &TForm1::Button2, false},
+                    UnusableBackup{"RestoreTheRecordFromAShortBackup", "; cars\r\n", &TForm1::Button2, false},
+                    UnusableBackup{"RestoreAllWithoutABackup", "", &TForm1::Button3, true}),
+    [](const testing::TestParamInfo<UnusableBackup>& info) { return std::string(info.param.name); });
 
 TEST_F(RestoreAndCopy, RestoringAllFromABackupWithoutTheSectionLeavesNoRecordShown) {
     StartEdited(Edited());
@@ -152,7 +158,6 @@ TEST_F(RestoreAndCopy, RestoringAllFromABackupWithoutTheSectionLeavesNoRecordSho
     Click(form->Button3);
     EXPECT_EQ(form->HandlingLines.Count(), 3);
     EXPECT_EQ(form->ListBox1->Items.Get(0), "BOATA") << "the old names stay";
-    EXPECT_FALSE(form->RecordShown);
     TypeInto(*form->LabeledEdit1, "1");
     ChooseEntry(*form->ComboBox1, 0);
     EXPECT_EQ(Line(1), RecordLine("ONLY")) << "the old controls were bound to no line";

@@ -45,42 +45,45 @@ public:
         EXPECT_EQ(dialogs->Boxes()[0].caption, "Fatal Error || Fataler Fehler");
         EXPECT_EQ(dialogs->Boxes()[0].icon, TMsgIcon::Error);
         EXPECT_EQ(dialogs->Boxes()[0].buttons, TMsgButtons::OK);
-        EXPECT_TRUE(form->QuietClose);
-        EXPECT_TRUE(form->Closed());
+        EXPECT_TRUE(ClosedQuietly());
         EXPECT_FALSE(form->Widget()->isVisible());
         EXPECT_EQ(form->HandlingLines.Count(), 0) << "the start-up went no further";
     }
 };
 
-TEST_F(Languages, CompleteFilesApplyEveryLine) {
-    const struct {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"96 lines", NumberedLanguage(96)},
-        {"96 lines without a final line end", NumberedLanguage(96, "\r\n", false)},
-        {"96 lines with LF", NumberedLanguage(96, "\n")},
-        {"200 lines", NumberedLanguage(200)},
-    };
+// A file of 96 lines or more, in any of the line ends, applies every line.
+struct CompleteFile {
+    const char* name;
+    std::string bytes;
+    int lines;
+};
+void PrintTo(const CompleteFile& row, std::ostream* out) { *out << row.name; }
+
+class CompleteFiles : public Languages, public testing::WithParamInterface<CompleteFile> {};
+
+TEST_P(CompleteFiles, ApplyEveryLine) {
     PrepareGame(HandlingText(Records));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteLanguage("Only.txt", c.bytes);
-        Start();
-        EXPECT_TRUE(dialogs->Boxes().empty());
-        EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "L0");
-        EXPECT_EQ(form->Label1->Caption(), "L14");
-        EXPECT_EQ(form->LabeledEdit26->Hint(), "L78");
-        EXPECT_EQ(form->Button5->Caption(), "L95");
-        EXPECT_EQ(form->MessageTexts[11], "L93");
-        EXPECT_EQ(form->ComboBox1->Items.Lines().Lines(), (std::vector<std::string>{"L47", "L48", "L49", "L50"}));
-        EXPECT_EQ(form->ComboBox4->Items.Lines(), form->ComboBox5->Items.Lines());
-        EXPECT_EQ(form->ComboBox6->Text(), "Only.txt");
-        EXPECT_EQ(form->LanguageLines.Count(), c.bytes == NumberedLanguage(200) ? 200 : 96);
-        EXPECT_TRUE(form->RecordShown);
-        Application->DestroyForms();
-    }
+    WriteLanguage("Only.txt", GetParam().bytes);
+    Start();
+    EXPECT_TRUE(dialogs->Boxes().empty());
+    EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "L0");
+    EXPECT_EQ(form->Label1->Caption(), "L14");
+    EXPECT_EQ(form->LabeledEdit26->Hint(), "L78");
+    EXPECT_EQ(form->Button5->Caption(), "L95");
+    EXPECT_EQ(form->MessageTexts[MessageSlot::RestoreAllCaption], "L93");
+    EXPECT_EQ(form->ComboBox1->Items.Lines().Lines(), (std::vector<std::string>{"L47", "L48", "L49", "L50"}));
+    EXPECT_EQ(form->ComboBox4->Items.Lines(), form->ComboBox5->Items.Lines());
+    EXPECT_EQ(form->ComboBox6->Text(), "Only.txt");
+    EXPECT_EQ(form->LanguageLines.Count(), GetParam().lines);
+    EXPECT_EQ(form->ListBox1->ItemIndex(), 0) << "the start-up went on to show the first record";
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, CompleteFiles,
+                         testing::Values(CompleteFile{"NinetySixLines", NumberedLanguage(96), 96},
+                                         CompleteFile{"WithoutAFinalLineEnd", NumberedLanguage(96, "\r\n", false), 96},
+                                         CompleteFile{"WithLF", NumberedLanguage(96, "\n"), 96},
+                                         CompleteFile{"TwoHundredLines", NumberedLanguage(200), 200}),
+                         [](const testing::TestParamInfo<CompleteFile>& info) { return std::string(info.param.name); });
 
 TEST_F(Languages, AFileOf95LinesAppliesAllButTheLastThenClosesQuietly) {
     PrepareGame(HandlingText(Records));
@@ -98,30 +101,33 @@ TEST_F(Languages, AFileOf45LinesLeavesTheRearLightsHalfFilledAndTheFrontUntouche
     EXPECT_EQ(form->ComboBox5->Items.Count(), 0);
 }
 
-TEST_F(Languages, WithoutALanguageFileNothingElseIsRead) {
-    const struct {
-        const char* what;
-        void (*prepare)(Languages&);
-    } cases[] = {
-        {"no languages folder", [](Languages&) {}},
-        {"an empty folder", [](Languages& t) { MakeFolder(t.LanguagesPath()); }},
-        {"only readme.doc and a folder", [](Languages& t) {
-             t.WriteLanguage("readme.doc", "read me");
-             MakeFolder(t.LanguagesPath() + "/folder.txt");
-         }},
-    };
+// Without a language file the start-up ends after its message; not even prop.dat is read
+// (there is none, and reading it would ask for the game's executable).
+struct NoLanguageFile {
+    const char* name;
+    void (*prepare)(Languages&);
+};
+void PrintTo(const NoLanguageFile& row, std::ostream* out) { *out << row.name; }
+
+class WithoutALanguageFile : public Languages, public testing::WithParamInterface<NoLanguageFile> {};
+
+TEST_P(WithoutALanguageFile, NothingElseIsRead) {
     useDefaultLanguage = false;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(LanguagesPath());
-        c.prepare(*this);
-        // No prop.dat: reading it would ask for the game's executable.
-        ExpectFatalClose(NoLanguageFileMessage());
-        EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
-        dialogs->Reset();
-        Application->DestroyForms();
-    }
+    GetParam().prepare(*this);
+    ExpectFatalClose(NoLanguageFileMessage());
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, WithoutALanguageFile,
+    testing::Values(NoLanguageFile{"NoLanguagesFolder", [](Languages&) {}},
+                    NoLanguageFile{"AnEmptyFolder", [](Languages& t) { MakeFolder(t.LanguagesPath()); }},
+                    NoLanguageFile{"OnlyADocumentAndAFolder",
+                                   [](Languages& t) {
+                                       t.WriteLanguage("readme.doc", "read me");
+                                       MakeFolder(t.LanguagesPath() + "/folder.txt");
+                                   }}),
+    [](const testing::TestParamInfo<NoLanguageFile>& info) { return std::string(info.param.name); });
 
 TEST_F(Languages, AFileThatCannotBeReadIsReportedAndTheProgramClosesQuietly) {
     PrepareGame(HandlingText(Records));
@@ -133,8 +139,7 @@ TEST_F(Languages, AFileThatCannotBeReadIsReportedAndTheProgramClosesQuietly) {
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     EXPECT_EQ(dialogs->Boxes()[0].kind, Kind::ErrorReport);
     EXPECT_NE(dialogs->Boxes()[0].text.find("Broken.txt"), std::string::npos);
-    EXPECT_TRUE(form->QuietClose);
-    EXPECT_TRUE(form->Closed());
+    EXPECT_TRUE(ClosedQuietly());
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse") << "no text was changed";
     EXPECT_EQ(form->HandlingLines.Count(), 0);
 }
@@ -179,10 +184,12 @@ TEST_F(Languages, ANameOutsideAsciiIsShownAsItsCharactersAndOpened) {
     EXPECT_EQ(form->ComboBox6->Text(), shown);
     EXPECT_EQ(static_cast<QComboBox*>(form->ComboBox6->Widget())->currentText(), QString::fromUtf8("Français.txt"));
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Mass");
-    Application->DestroyForms();
+}
 
-    WriteLanguage(name, NumberedLanguage(10));
-    ExpectFatalClose(CorruptedLanguageFileMessage(shown));
+TEST_F(Languages, ACorruptedFileIsNamedWithTheCharactersOfItsName) {
+    PrepareGame(HandlingText(Records));
+    WriteLanguage("Fran\xC3\xA7" "ais.txt", NumberedLanguage(10));
+    ExpectFatalClose(CorruptedLanguageFileMessage("Fran\xE7" "ais.txt"));
 }
 
 TEST_F(Languages, TextsInCodePage1252AreShownWithTheirCharacters) {
@@ -195,22 +202,24 @@ TEST_F(Languages, TextsInCodePage1252AreShownWithTheirCharacters) {
     EXPECT_EQ(label->text(), QString::fromUtf8("Größe € ÄÖÜ"));
 }
 
-TEST_F(Languages, BothShippedFilesApplyAll96Lines) {
+class ShippedFile : public Languages, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedFile, AppliesAll96Lines) {
     PrepareGame(HandlingText(Records));
-    for (const char* name : {"German.txt", "English.txt"}) {
-        SCOPED_TRACE(name);
-        std::filesystem::remove_all(LanguagesPath());
-        PrepareLanguage(name);
-        Start();
-        EXPECT_TRUE(dialogs->Boxes().empty());
-        const TStringList lines(TStringList::SplitText(ShippedLanguage(name)));
-        ASSERT_EQ(lines.Count(), LanguageLineCount);
-        EXPECT_EQ(form->Button5->Caption(), lines.Get(95));
-        EXPECT_EQ(form->MessageTexts[0], lines.Get(80));
-        for (int editor = 0; editor < 26; ++editor) EXPECT_FALSE(form->Editors[editor]->Hint().empty());
-        Application->DestroyForms();
-    }
+    PrepareLanguage(GetParam());
+    Start();
+    EXPECT_TRUE(dialogs->Boxes().empty());
+    const TStringList lines(TStringList::SplitText(ShippedLanguage(GetParam())));
+    ASSERT_EQ(lines.Count(), LanguageLineCount);
+    EXPECT_EQ(form->Button5->Caption(), lines.Get(95));
+    EXPECT_EQ(form->MessageTexts[MessageSlot::SetupText], lines.Get(80));
+    for (int editor = 0; editor < 26; ++editor) EXPECT_FALSE(form->Editors[editor]->Hint().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile, testing::Values("English.txt", "German.txt"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 class LanguageSwitch : public Languages {
 protected:
@@ -227,33 +236,32 @@ protected:
         TypeInto(*form->LabeledEdit1, "6543");
         ChooseEntry(*form->ComboBox2, 0);
         ClickInto(*form->LabeledEdit2);
-        ASSERT_FALSE(form->EditsClean);
+        ASSERT_TRUE(form->HasUnsavedChanges());
     }
 
     struct TWork {
-        int section, record, shown, drive, engine, rear, front;
+        int section, record, drive, engine, rear, front;
         std::vector<std::string> names;
         std::string mass;
-        bool clean;
+        bool unsaved;
         std::vector<std::string> lines;
     };
     TWork Work() const {
-        return {form->ComboBox1->ItemIndex(), form->ListBox1->ItemIndex(), form->ShownIndex,
+        return {form->ComboBox1->ItemIndex(), form->ListBox1->ItemIndex(),
                 form->ComboBox2->ItemIndex(), form->ComboBox3->ItemIndex(), form->ComboBox4->ItemIndex(),
                 form->ComboBox5->ItemIndex(), form->ListBox1->Items.Lines().Lines(), form->LabeledEdit1->Text(),
-                form->EditsClean, form->HandlingLines.Lines()};
+                form->HasUnsavedChanges(), form->HandlingLines.Lines()};
     }
     static void ExpectSameWork(const TWork& before, const TWork& after) {
         EXPECT_EQ(after.section, before.section);
         EXPECT_EQ(after.record, before.record);
-        EXPECT_EQ(after.shown, before.shown);
         EXPECT_EQ(after.drive, before.drive);
         EXPECT_EQ(after.engine, before.engine);
         EXPECT_EQ(after.rear, before.rear);
         EXPECT_EQ(after.front, before.front);
         EXPECT_EQ(after.names, before.names);
         EXPECT_EQ(after.mass, before.mass);
-        EXPECT_EQ(after.clean, before.clean);
+        EXPECT_EQ(after.unsaved, before.unsaved);
         EXPECT_EQ(after.lines, before.lines);
     }
 };
@@ -270,7 +278,6 @@ TEST_F(LanguageSwitch, ChoosingAnotherFileAppliesItAndKeepsTheWork) {
     EXPECT_EQ(form->ComboBox1->Items.Get(0), "Cars");
     EXPECT_EQ(form->MessageTexts[8], TStringList(TStringList::SplitText(ShippedLanguage("English.txt"))).Get(88));
     ExpectSameWork(before, Work());
-    EXPECT_TRUE(form->RecordShown);
 
     // The work goes on as before: the shown record commits its edits into its own line.
     ClickListEntry(*form->ListBox1, 0);
@@ -298,8 +305,7 @@ TEST_F(LanguageSwitch, ACorruptedFileIsReportedAndThePreviousTextsComeBack) {
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     EXPECT_EQ(dialogs->Boxes()[0].text, CorruptedLanguageFileMessage("Kaputt.txt"));
     EXPECT_EQ(dialogs->Boxes()[0].caption, FatalErrorCaption);
-    EXPECT_FALSE(form->QuietClose);
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(form->Widget()->isVisible()) << "the window stays open";
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse");
     EXPECT_EQ(form->Button5->Caption(), TStringList(TStringList::SplitText(ShippedLanguage("German.txt"))).Get(95));
     EXPECT_EQ(form->ComboBox6->Text(), "Deutsch.txt");

@@ -43,55 +43,66 @@ TEST_F(StartUp, MakesAReadOnlyHandlingFileWritable) {
     EXPECT_TRUE(info.st_mode & S_IWUSR);
 }
 
+// The first setup's message, then the open dialog that asks for the game's executable.
+void ExpectFirstSetupBoxes(const std::vector<RecordedBox>& boxes, const TForm1& form) {
+    ASSERT_GE(boxes.size(), 2u);
+    const RecordedBox& message = boxes[0];
+    EXPECT_EQ(message.kind, Kind::MessageBox);
+    EXPECT_EQ(message.text, form.MessageTexts[MessageSlot::SetupText]);
+    EXPECT_EQ(message.caption, form.MessageTexts[MessageSlot::SetupCaption]);
+    EXPECT_EQ(message.buttons, TMsgButtons::OK);
+    EXPECT_EQ(message.icon, TMsgIcon::None);
+    EXPECT_EQ(boxes[1].kind, Kind::OpenDialog);
+    EXPECT_EQ(boxes[1].text, "gta-vc.exe|gta-vc.exe");
+}
+
 // Each way the stored game folder can fail leads to the first setup, which asks for the
 // executable, stores its folder and makes the backup.
-TEST_F(StartUp, FirstSetupWhenTheSettingsOrTheHandlingFileCannotBeLoaded) {
-    const struct {
-        const char* situation;
-        void (*prepare)(StartUp&);
-    } cases[] = {
-        {"no prop.dat", [](StartUp& t) { std::filesystem::remove(t.SettingsPath()); }},
-        {"prop.dat without a line", [](StartUp& t) { t.WriteSettings(""); }},
-        {"prop.dat is a folder", [](StartUp& t) {
-             std::filesystem::remove(t.SettingsPath());
-             MakeFolder(t.SettingsPath());
-         }},
-        {"stored folder without a handling file", [](StartUp& t) { t.WriteSettings(t.StartPath() + "/elsewhere\r\n"); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.situation);
-        PrepareGame(Handling);
-        std::filesystem::remove(BackupPath());
-        c.prepare(*this);
-        const bool settingsIsFolder = std::filesystem::is_directory(SettingsPath());
-        dialogs->ExpectMessageBox(TMsgAnswer::OK);
-        dialogs->ExpectOpenDialog(GamePath() + "/gta-vc.exe");
-        if (settingsIsFolder) dialogs->ExpectErrorReport();
-        Start();
+struct StoredFolderFault {
+    const char* name;
+    void (*prepare)(StartUp&);
+};
+void PrintTo(const StoredFolderFault& row, std::ostream* out) { *out << row.name; }
 
-        ASSERT_GE(dialogs->Boxes().size(), 2u);
-        const RecordedBox& message = dialogs->Boxes()[0];
-        EXPECT_EQ(message.kind, Kind::MessageBox);
-        EXPECT_EQ(message.text, form->MessageTexts[0]);
-        EXPECT_EQ(message.caption, form->MessageTexts[1]);
-        EXPECT_EQ(message.buttons, TMsgButtons::OK);
-        EXPECT_EQ(message.icon, TMsgIcon::None);
-        EXPECT_EQ(dialogs->Boxes()[1].kind, Kind::OpenDialog);
-        EXPECT_EQ(dialogs->Boxes()[1].text, "gta-vc.exe|gta-vc.exe");
-        if (settingsIsFolder) {
-            // prop.dat cannot be written: reported, and nothing is loaded.
-            EXPECT_EQ(form->HandlingLines.Count(), 0);
-            EXPECT_FALSE(std::filesystem::exists(BackupPath()));
-        } else {
-            EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\n");
-            EXPECT_EQ(form->HandlingLines.Count(), 3);
-            EXPECT_EQ(ReadFile(BackupPath()), Handling);
-        }
-        dialogs->VerifyAllAnswered();
-        Application->DestroyForms();
-        std::filesystem::remove_all(SettingsPath());
-        dialogs->Reset();
-    }
+class FirstSetup : public StartUp, public testing::WithParamInterface<StoredFolderFault> {};
+
+TEST_P(FirstSetup, AsksForTheExecutableStoresItsFolderAndMakesTheBackup) {
+    PrepareGame(Handling);
+    std::filesystem::remove(BackupPath());
+    GetParam().prepare(*this);
+    dialogs->ExpectMessageBox(TMsgAnswer::OK);
+    dialogs->ExpectOpenDialog(GamePath() + "/gta-vc.exe");
+    Start();
+    ExpectFirstSetupBoxes(dialogs->Boxes(), *form);
+    EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\n");
+    EXPECT_EQ(form->HandlingLines.Count(), 3);
+    EXPECT_EQ(ReadFile(BackupPath()), Handling);
+    dialogs->VerifyAllAnswered();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredFolders, FirstSetup,
+    testing::Values(StoredFolderFault{"NoPropDat", [](StartUp& t) { std::filesystem::remove(t.SettingsPath()); }},
+                    StoredFolderFault{"PropDatWithoutALine", [](StartUp& t) { t.WriteSettings(""); }},
+                    StoredFolderFault{"StoredFolderWithoutAHandlingFile",
+                                      [](StartUp& t) { t.WriteSettings(t.StartPath() + "/elsewhere\r\n"); }}),
+    [](const testing::TestParamInfo<StoredFolderFault>& info) { return std::string(info.param.name); });
+
+// prop.dat cannot be read, and neither written: the first setup reports the failure to
+// store the folder, and loads nothing.
+TEST_F(StartUp, FirstSetupWhenPropDatIsAFolderReportsItAndLoadsNothing) {
+    PrepareGame(Handling);
+    std::filesystem::remove(BackupPath());
+    std::filesystem::remove(SettingsPath());
+    MakeFolder(SettingsPath());
+    dialogs->ExpectMessageBox(TMsgAnswer::OK);
+    dialogs->ExpectOpenDialog(GamePath() + "/gta-vc.exe");
+    dialogs->ExpectErrorReport();
+    Start();
+    ExpectFirstSetupBoxes(dialogs->Boxes(), *form);
+    EXPECT_EQ(form->HandlingLines.Count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(BackupPath()));
+    dialogs->VerifyAllAnswered();
 }
 
 TEST_F(StartUp, FirstSetupTakesTheFolderOfAFileWithAnotherName) {
@@ -131,8 +142,7 @@ TEST_F(StartUp, ACancelledOpenDialogClosesQuietlyAndChangesNothing) {
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
     dialogs->ExpectOpenDialog("");
     Start();
-    EXPECT_TRUE(form->QuietClose);
-    EXPECT_TRUE(form->Closed());
+    EXPECT_TRUE(ClosedQuietly());
     EXPECT_FALSE(form->Widget()->isVisible());
     EXPECT_EQ(ReadFile(SettingsPath()), StartPath() + "/elsewhere\r\n");
     EXPECT_FALSE(std::filesystem::exists(BackupPath()));
@@ -150,8 +160,8 @@ TEST_F(StartUp, AChosenFolderWithoutAHandlingFileIsReportedAndStored) {
     EXPECT_EQ(ReadFile(SettingsPath()), StartPath() + "/empty\r\n");
     EXPECT_EQ(form->HandlingLines.Count(), 0);
     EXPECT_NE(dialogs->Boxes()[2].text.find("handling.cfg"), std::string::npos);
-    EXPECT_FALSE(form->QuietClose);
     EXPECT_TRUE(form->Widget()->isVisible()) << "the window stays open with what was loaded";
+    EXPECT_TRUE(CloseMainWindow()) << "and closes as usual, with the credits";
 }
 
 }  // namespace

@@ -350,17 +350,11 @@ TEST_F(MainWindowDesignTest, WindowHasItsDesignSettings) {
 }
 
 TEST_F(MainWindowDesignTest, MembersHoldTheirInitialValuesAfterFormCreate) {
-    EXPECT_TRUE(form->EditsClean);
-    EXPECT_EQ(form->ShownIndex, 0);
-    EXPECT_EQ(form->SectionStart, 0);
-    EXPECT_FALSE(form->RecordShown);
-    EXPECT_FALSE(form->QuietClose);
-    EXPECT_FALSE(form->FieldsValid);
+    EXPECT_FALSE(form->HasUnsavedChanges()) << "no record shown, no line changed";
+    EXPECT_FALSE(form->Button5->Enabled()) << "nothing copied";
     EXPECT_EQ(form->SettingsLines.Count(), 0);
     EXPECT_EQ(form->HandlingLines.Count(), 0);
-    EXPECT_EQ(form->ShownTokens.Count(), 0);
     EXPECT_EQ(form->LanguageLines.Count(), 0);
-    EXPECT_EQ(form->CopiedTokens.Count(), 0);
     EXPECT_EQ(form->StartFolder, "");
     for (const std::string& text : form->MessageTexts) EXPECT_EQ(text, "");
 

@@ -1,7 +1,5 @@
 #include "tests/support/app/StartedEditor.h"
 
-#include <QTimer>
-
 #include "tests/support/HandlingFixtures.h"
 #include "ui/Unit2.h"
 
@@ -10,6 +8,7 @@ StartedEditor::StartedEditor() : previousFolder_(std::filesystem::current_path()
 }
 
 StartedEditor::~StartedEditor() {
+    creditsCloser_.stop();
     Application->DestroyForms();
     std::filesystem::current_path(previousFolder_);
 }
@@ -30,25 +29,34 @@ void StartedEditor::Start() {
     if (useDefaultLanguage && !std::filesystem::exists(LanguagesPath())) PrepareLanguage();
     Application->CreateForm(form);
     Application->CreateForm(Form2);
+    WatchForCredits();
     form->Show();
+}
+
+void StartedEditor::WatchForCredits() {
+    creditsShown_ = false;
+    creditsCloser_.disconnect();
+    QObject::connect(&creditsCloser_, &QTimer::timeout, [this] {
+        if (Form2 == nullptr || !Form2->ModalShowing()) return;
+        creditsShown_ = true;
+        Form2->Close();
+    });
+    creditsCloser_.start(5);
 }
 
 void StartedEditor::StartWith(const std::vector<std::string>& lines) {
     PrepareGame(HandlingText(lines));
     Start();
     ASSERT_TRUE(ShowActive(*form));
-    for (int slot = 0; slot < 12; ++slot) form->MessageTexts[slot] = "slot " + std::to_string(slot);
+    NameMessageSlots();
+}
+
+void StartedEditor::NameMessageSlots() {
+    for (int slot = 0; slot < MessageSlot::Count; ++slot) form->MessageTexts[slot] = Slot(slot);
 }
 
 bool StartedEditor::CloseMainWindow() {
-    bool creditsShown = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (!Form2->ModalShowing()) return;
-        creditsShown = true;
-        Form2->Close();
-    });
-    closer.start(5);
+    creditsShown_ = false;
     form->Widget()->close();
-    return creditsShown;
+    return creditsShown_;
 }

@@ -2,6 +2,7 @@
 // that drive the editor as a user does.
 #pragma once
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,13 +43,20 @@ public:
     void Start();
 
     // Starts the editor, shown and active, on a game folder with these handling lines; the
-    // message texts are then made to name their slots ("slot 6").
+    // message texts are then made to name their slots (see Slot).
     void StartWith(const std::vector<std::string>& lines);
+    // The text StartWith gives a message slot: "slot 6" for MessageSlot::SaveFailedText.
+    static std::string Slot(int slot) { return "slot " + std::to_string(slot); }
+    // Gives every message slot the text Slot names it by.
+    void NameMessageSlots();
     std::string Line(int index) const { return form->HandlingLines.Get(index); }
 
     // Asks the main window to close as its close button does. When the credits window comes,
     // it is closed at once; true when it came.
     bool CloseMainWindow();
+    // The main window has closed without showing the credits window, as a start-up that
+    // gives up closes it.
+    bool ClosedQuietly() const { return form->Closed() && !creditsShown_; }
 
     TForm1* form = nullptr;
     // Start() puts the shipped English file in place when no languages folder exists.
@@ -56,6 +64,11 @@ public:
     ScriptedDialogsScope dialogs;
 
 private:
+    // Closes the credits window whenever it is shown, and remembers that it was.
+    void WatchForCredits();
+
+    bool creditsShown_ = false;
+    QTimer creditsCloser_;
     TempFolder start_;
     std::filesystem::path previousFolder_;
 };
