@@ -9,11 +9,10 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/Ascii.h"
 #include "platform/SysUtils.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t SkipDigits(const std::string& text, std::size_t at) {
     while (at < text.size() && IsDigit(text[at])) ++at;

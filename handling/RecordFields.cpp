@@ -1,6 +1,7 @@
 // The field table of a record line: the 33 tokens with their controls, editors and bounds.
 #include "handling/RecordFields.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -63,13 +64,16 @@ constexpr std::array<TRecordField, 33> Fields = {{
     Shown(32, "RearLights", TFieldKind::LightIndex, "ComboBox4"),
 }};
 
-// Editors 0 to 13 show tokens 1 to 14; the two choice boxes take tokens 15 and 16, the check
-// box token 19, so the editors after them are shifted by three and then by four.
-constexpr int TokenOfEditor(int editor) {
-    if (editor <= 13) return editor + 1;
-    if (editor <= 15) return editor + 3;
-    return editor + 4;
-}
+// The table's Editor column turned round: the token each value editor shows.
+constexpr std::array<int, ValueEditorCount> EditorTokens = [] {
+    std::array<int, ValueEditorCount> tokens{};
+    tokens.fill(-1);
+    for (const TRecordField& field : Fields)
+        if (field.Editor >= 0) tokens[static_cast<std::size_t>(field.Editor)] = field.Token;
+    return tokens;
+}();
+static_assert(std::ranges::none_of(EditorTokens, [](int token) { return token < 0; }),
+              "every value editor shows a number field");
 
 constexpr std::array<int, 31> Order = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                        12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
@@ -82,7 +86,7 @@ const std::array<TRecordField, 33>& RecordFields() { return Fields; }
 const TRecordField& FieldOfEditor(int editor) {
     if (editor < 0 || editor >= ValueEditorCount)
         throw std::out_of_range("no value editor " + std::to_string(editor));
-    return Fields[static_cast<std::size_t>(TokenOfEditor(editor))];
+    return Fields[static_cast<std::size_t>(EditorTokens[static_cast<std::size_t>(editor)])];
 }
 
 const std::array<int, 31>& FillOrder() { return Order; }

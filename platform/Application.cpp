@@ -2,124 +2,18 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QStringList>
 #include <utility>
 
 #include "platform/Cp1252.h"
 #include "platform/Dispatch.h"
-#include "platform/SysUtils.h"
 
 TApplication* Application = nullptr;
 
 namespace {
-
-// The real boxes, on Qt's dialogs.
-class QtDialogs : public IModalDialogs {
-public:
-    TMsgAnswer MessageBox(const TMessageBoxRequest& request) override {
-        QMessageBox box(IconOf(request.Icon), FromCp1252(request.Caption), FromCp1252(request.Text),
-                        QMessageBox::NoButton, QApplication::activeWindow());
-        switch (request.Buttons) {
-            case TMsgButtons::OK:
-                box.setDefaultButton(box.addButton(QMessageBox::Ok));
-                break;
-            case TMsgButtons::YesNo:
-                box.setDefaultButton(box.addButton(QMessageBox::Yes));
-                box.addButton(QMessageBox::No);
-                break;
-            case TMsgButtons::YesNoCancel:
-                box.setDefaultButton(box.addButton(QMessageBox::Yes));
-                box.addButton(QMessageBox::No);
-                box.addButton(QMessageBox::Cancel);
-                break;
-        }
-        switch (box.exec()) {
-            case QMessageBox::Yes: return TMsgAnswer::Yes;
-            case QMessageBox::No: return TMsgAnswer::No;
-            case QMessageBox::Cancel: return TMsgAnswer::Cancel;
-            default: return request.Buttons == TMsgButtons::OK ? TMsgAnswer::OK : TMsgAnswer::Cancel;
-        }
-    }
-
-    bool OpenFile(const TOpenDialogRequest& request, std::string& fileName) override {
-        const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                                            QString(), QtFilterOf(request.Filter));
-        if (chosen.isEmpty()) return false;
-        // A path is a name in the file system's own encoding, not a text of the window.
-        fileName = QFile::encodeName(chosen).toStdString();
-        return true;
-    }
-
-    void ErrorReport(const std::string& title, const std::string& message) override {
-        QMessageBox::critical(QApplication::activeWindow(), FromCp1252(title), FromCp1252(message));
-    }
-
-private:
-    static QMessageBox::Icon IconOf(TMsgIcon icon) {
-        switch (icon) {
-            case TMsgIcon::Error: return QMessageBox::Critical;
-            case TMsgIcon::Question: return QMessageBox::Question;
-            case TMsgIcon::None: break;
-        }
-        return QMessageBox::NoIcon;
-    }
-
-    // "description|pattern|description|pattern" becomes Qt's "description (pattern);;...".
-    static QString QtFilterOf(const std::string& filter) {
-        const QStringList parts = FromCp1252(filter).split('|');
-        QStringList entries;
-        for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-            entries << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
-        return entries.join(";;");
-    }
-};
-
-// The click whose press moved the focus out of an editor that then took it back is dropped:
-// its press, a double click that belongs to it, and its release if that still comes. Any new
-// press is another click, so nothing of a dropped click can reach the user's next one, in
-// whatever order the press, the message box and the release came.
-bool pressToSwallow = false;
-bool swallowingClick = false;
-int exitsSuspended = 0;
-
-class MousePressFilter : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                // The window sees a press before the widget under the pointer takes the focus;
-                // the widget's copy comes after, and only that one is the dropped click's.
-                if (watched->isWindowType()) return StartClick();
-                return PressReachesWidget();
-            case QEvent::MouseButtonDblClick:
-                return swallowingClick;
-            case QEvent::MouseButtonRelease:
-                return std::exchange(swallowingClick, false);
-            default:
-                break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static bool StartClick() {
-        pressToSwallow = false;
-        swallowingClick = false;
-        return false;
-    }
-
-    static bool PressReachesWidget() {
-        swallowingClick = std::exchange(pressToSwallow, false);
-        return swallowingClick;
-    }
-};
 
 // The desktop the design comes from: a drop-down's list opens below the box, and its button
 // is as wide as a scroll bar, which leaves the narrow boxes of the design room for their texts.
@@ -162,30 +56,6 @@ void AddDesignFont() {
 }
 
 }  // namespace
-
-std::unique_ptr<IModalDialogs> CreateDesktopDialogs() { return std::make_unique<QtDialogs>(); }
-
-bool DispatchEvent(const TForm* form, const std::function<void()>& handler) {
-    if (form != nullptr && form->Destroying()) return true;
-    try {
-        handler();
-        return true;
-    } catch (...) {
-        Application->HandleException(std::current_exception());
-        return false;
-    }
-}
-
-void SwallowCurrentMousePress() { pressToSwallow = true; }
-
-ExitsSuspended::ExitsSuspended() { ++exitsSuspended; }
-ExitsSuspended::~ExitsSuspended() { --exitsSuspended; }
-bool ExitsSuspended::Active() { return exitsSuspended > 0; }
-
-void InstallMousePressFilter() {
-    static MousePressFilter filter;
-    qApp->installEventFilter(&filter);
-}
 
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<QApplication>(argc, argv)), dialogs_(CreateDesktopDialogs()) {

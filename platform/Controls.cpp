@@ -133,12 +133,12 @@ private:
 // ---------------------------------------------------------------- TLabel
 
 TLabel::TLabel(TWinControl* parent, std::string name) : TControl(parent, std::move(name), new QLabel) {
-    static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
+    WidgetAs<QLabel>().setTextFormat(Qt::PlainText);
 }
 
 void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
-    static_cast<QLabel*>(Widget())->setText(FromCp1252(caption));
+    WidgetAs<QLabel>().setText(FromCp1252(caption));
     AdjustSize();
 }
 
@@ -190,7 +190,7 @@ TGroupBox::TGroupBox(TWinControl* parent, std::string name)
 
 void TGroupBox::SetCaption(const std::string& caption) {
     caption_ = caption;
-    static_cast<FrameWidget*>(Widget())->SetCaption(FromCp1252(caption));
+    WidgetAs<FrameWidget>().SetCaption(FromCp1252(caption));
 }
 
 // ---------------------------------------------------------------- TListBox
@@ -198,7 +198,7 @@ void TGroupBox::SetCaption(const std::string& caption) {
 TListBox::TListBox(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new QListWidget),
       Items([this](const std::string& text) { Append(text); }, [this] { Refill(); }) {
-    auto* list = static_cast<QListWidget*>(Widget());
+    auto* list = &WidgetAs<QListWidget>();
     list->setFocusPolicy(Qt::StrongFocus);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
@@ -218,34 +218,34 @@ TListBox::TListBox(TWinControl* parent, std::string name)
 }
 
 int TListBox::ItemIndex() const {
-    const auto selected = static_cast<QListWidget*>(Widget())->selectionModel()->selectedIndexes();
+    const auto selected = WidgetAs<QListWidget>().selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void TListBox::SetItemIndex(int index) {
     ProgramChange change(programSetting_);
-    auto* list = static_cast<QListWidget*>(Widget());
+    QListWidget& list = WidgetAs<QListWidget>();
     if (index < 0 || index >= Items.Count()) {
-        list->clearSelection();
-        list->setCurrentRow(-1, QItemSelectionModel::Clear);
+        list.clearSelection();
+        list.setCurrentRow(-1, QItemSelectionModel::Clear);
         lastIndex_ = -1;
         return;
     }
-    list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    list.setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     lastIndex_ = index;
 }
 
 void TListBox::Append(const std::string& text) {
     ProgramChange change(programSetting_);
-    static_cast<QListWidget*>(Widget())->addItem(FromCp1252(text));
+    WidgetAs<QListWidget>().addItem(FromCp1252(text));
 }
 
 void TListBox::Refill() {
     ProgramChange change(programSetting_);
     const int kept = ItemIndex();
-    auto* list = static_cast<QListWidget*>(Widget());
-    list->clear();
-    list->addItems(QtTextsOf(Items.Lines()));
+    QListWidget& list = WidgetAs<QListWidget>();
+    list.clear();
+    list.addItems(QtTextsOf(Items.Lines()));
     SetItemIndex(kept < Items.Count() ? kept : -1);
 }
 
@@ -283,7 +283,7 @@ TComboBox::TComboBox(TWinControl* parent, std::string name, TComboBoxStyle style
     : TControl(parent, std::move(name), new QComboBox),
       Items([this](const std::string& text) { Append(text); }, [this] { Refill(); }),
       style_(style) {
-    auto* box = static_cast<QComboBox*>(Widget());
+    auto* box = &WidgetAs<QComboBox>();
     box->setFocusPolicy(Qt::StrongFocus);
     box->setEditable(style == TComboBoxStyle::csDropDown);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -301,21 +301,21 @@ TComboBox::TComboBox(TWinControl* parent, std::string name, TComboBoxStyle style
     });
 }
 
-int TComboBox::ItemIndex() const { return static_cast<QComboBox*>(Widget())->currentIndex(); }
+int TComboBox::ItemIndex() const { return WidgetAs<QComboBox>().currentIndex(); }
 
 void TComboBox::SetItemIndex(int index) {
     ProgramChange change(programSetting_);
-    static_cast<QComboBox*>(Widget())->setCurrentIndex(index >= 0 && index < Items.Count() ? index : -1);
+    WidgetAs<QComboBox>().setCurrentIndex(index >= 0 && index < Items.Count() ? index : -1);
 }
 
-std::string TComboBox::Text() const { return ToCp1252(static_cast<QComboBox*>(Widget())->currentText()); }
+std::string TComboBox::Text() const { return ToCp1252(WidgetAs<QComboBox>().currentText()); }
 
 void TComboBox::SetText(const std::string& text) {
     ProgramChange change(programSetting_);
-    auto* box = static_cast<QComboBox*>(Widget());
+    QComboBox& box = WidgetAs<QComboBox>();
     // The text selects the item that spells it, or none.
-    box->setCurrentIndex(box->findText(FromCp1252(text), Qt::MatchExactly));
-    if (box->isEditable()) box->setEditText(FromCp1252(text));
+    box.setCurrentIndex(box.findText(FromCp1252(text), Qt::MatchExactly));
+    if (box.isEditable()) box.setEditText(FromCp1252(text));
 }
 
 void TComboBox::Append(const std::string& text) {
@@ -331,7 +331,7 @@ void TComboBox::Refill() {
 
 void TComboBox::ChangeItems(const std::function<void(QComboBox&)>& change) {
     ProgramChange programChange(programSetting_);
-    auto& box = *static_cast<QComboBox*>(Widget());
+    QComboBox& box = WidgetAs<QComboBox>();
     const int kept = box.currentIndex();
     const QString keptText = box.currentText();
     change(box);
@@ -379,7 +379,7 @@ private:
 
 TLabeledEdit::TLabeledEdit(TWinControl* parent, std::string name)
     : TControl(parent, name, new QLineEdit), label_(std::make_unique<TLabel>(parent, name + ".EditLabel")) {
-    auto* edit = static_cast<QLineEdit*>(Widget());
+    auto* edit = &WidgetAs<QLineEdit>();
     edit->setFocusPolicy(Qt::StrongFocus);
     // A token of the handling file may be of any length; the editor holds it whole.
     edit->setMaxLength(std::numeric_limits<int>::max());
@@ -391,12 +391,12 @@ TLabeledEdit::TLabeledEdit(TWinControl* parent, std::string name)
 
 TLabeledEdit::~TLabeledEdit() = default;
 
-std::string TLabeledEdit::Text() const { return ToCp1252(static_cast<QLineEdit*>(Widget())->text()); }
+std::string TLabeledEdit::Text() const { return ToCp1252(WidgetAs<QLineEdit>().text()); }
 
 void TLabeledEdit::SetText(const std::string& text) {
-    auto* edit = static_cast<QLineEdit*>(Widget());
-    edit->setText(FromCp1252(text));
-    edit->setCursorPosition(0);
+    QLineEdit& edit = WidgetAs<QLineEdit>();
+    edit.setText(FromCp1252(text));
+    edit.setCursorPosition(0);
 }
 
 void TLabeledEdit::SetBounds(int left, int top, int width, int height) {
@@ -417,24 +417,24 @@ void TLabeledEdit::PlaceLabel() {
 // ---------------------------------------------------------------- TCheckBox
 
 TCheckBox::TCheckBox(TWinControl* parent, std::string name) : TControl(parent, std::move(name), new QCheckBox) {
-    auto* box = static_cast<QCheckBox*>(Widget());
+    auto* box = &WidgetAs<QCheckBox>();
     box->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(box, &QCheckBox::toggled, box, [this] { Raise(OnClick); });
 }
 
 void TCheckBox::SetCaption(const std::string& caption) {
     caption_ = caption;
-    static_cast<QCheckBox*>(Widget())->setText(FromCp1252(caption));
+    WidgetAs<QCheckBox>().setText(FromCp1252(caption));
 }
 
-bool TCheckBox::Checked() const { return static_cast<QCheckBox*>(Widget())->isChecked(); }
+bool TCheckBox::Checked() const { return WidgetAs<QCheckBox>().isChecked(); }
 
-void TCheckBox::SetChecked(bool checked) { static_cast<QCheckBox*>(Widget())->setChecked(checked); }
+void TCheckBox::SetChecked(bool checked) { WidgetAs<QCheckBox>().setChecked(checked); }
 
 // ---------------------------------------------------------------- TButton
 
 TButton::TButton(TWinControl* parent, std::string name) : TControl(parent, std::move(name), new QPushButton) {
-    auto* button = static_cast<QPushButton*>(Widget());
+    auto* button = &WidgetAs<QPushButton>();
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, [this] { Raise(OnClick); });
@@ -442,7 +442,7 @@ TButton::TButton(TWinControl* parent, std::string name) : TControl(parent, std::
 
 void TButton::SetCaption(const std::string& caption) {
     caption_ = caption;
-    static_cast<QPushButton*>(Widget())->setText(FromCp1252(caption));
+    WidgetAs<QPushButton>().setText(FromCp1252(caption));
 }
 
 // ---------------------------------------------------------------- TFileListBox

@@ -70,6 +70,13 @@ protected:
     // Only for the form itself, which has no parent.
     TControl(TForm* self, std::string name, QWidget* widget);
 
+    // The widget as the Qt class the control created it with; only the platform's own sources,
+    // which include that class's header, use it.
+    template <class W>
+    W& WidgetAs() const {
+        return *static_cast<W*>(widget_);
+    }
+
     // Runs an event handler: not while the window is being torn down, and never letting a
     // failure reach Qt.
     void Dispatch(const std::function<void()>& handler) const;

@@ -1,6 +1,7 @@
 // The program's only contact with the operating system's file calls (POSIX here).
 #include "platform/FileSystem.h"
 
+#include "platform/Ascii.h"
 #include "platform/SysUtils.h"
 
 #include <algorithm>
@@ -51,8 +52,6 @@ private:
 struct FolderCloser {
     void operator()(DIR* dir) const { closedir(dir); }
 };
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameIgnoringCase(char a, char b) { return AsciiLower(a) == AsciiLower(b); }
 

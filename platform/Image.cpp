@@ -49,7 +49,7 @@ void TImage::LoadJpeg(const std::string& bytes) {
     const QImage picture = QImage(decoded.Rgb.data(), decoded.Width, decoded.Height, decoded.Width * 3,
                                   QImage::Format_RGB888)
                                .copy();
-    static_cast<QLabel*>(Widget())->setPixmap(QPixmap::fromImage(picture));
+    WidgetAs<QLabel>().setPixmap(QPixmap::fromImage(picture));
     pictureWidth_ = decoded.Width;
     pictureHeight_ = decoded.Height;
 }

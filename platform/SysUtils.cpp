@@ -3,11 +3,9 @@
 #include <climits>
 #include <optional>
 
+#include "platform/Ascii.h"
+
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoringCase(const std::string& text, const std::string& lowerWord) {
     if (text.size() != lowerWord.size()) return false;

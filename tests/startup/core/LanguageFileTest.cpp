@@ -33,40 +33,47 @@ TStringList NumberedLines(int count) {
     return lines;
 }
 
-// The target of every line, as the window's texts are laid out.
-std::map<int, std::vector<std::string>> ExpectedTargets() {
-    std::map<int, std::vector<std::string>> targets;
-    for (int n = 0; n <= 13; ++n) targets[n] = {"label " + std::to_string(n)};
-    targets[14] = {"Label1"};
-    targets[15] = {"Label2"};
-    targets[16] = {"label 14"};
-    targets[17] = {"label 15"};
-    targets[18] = {"CheckBox1"};
-    for (int n = 19; n <= 28; ++n) targets[n] = {"label " + std::to_string(n - 3)};
-    targets[29] = {"Label4"};
-    targets[30] = {"Label3"};
-    for (int n = 31; n <= 36; ++n) targets[n] = {"GroupBox" + std::to_string(n - 29)};
-    for (int n = 37; n <= 39; ++n) targets[n] = {"item ComboBox2"};
-    for (int n = 40; n <= 42; ++n) targets[n] = {"item ComboBox3"};
-    for (int n = 43; n <= 46; ++n) targets[n] = {"item ComboBox4", "item ComboBox5"};
-    for (int n = 47; n <= 50; ++n) targets[n] = {"item ComboBox1"};
-    targets[51] = {"Button1"};
-    for (int n = 53; n <= 78; ++n) targets[n] = {"hint " + std::to_string(n - 53)};
-    targets[79] = {"Label5"};
-    for (int n = 80; n <= 89; ++n) targets[n] = {"slot " + std::to_string(n - 80)};
-    targets[90] = {"Button2"};
-    targets[91] = {"Button3"};
-    targets[92] = {"slot 10"};
-    targets[93] = {"slot 11"};
-    targets[94] = {"Button4"};
-    targets[95] = {"Button5"};
+// The target of every line, as the window's texts are laid out, written out line by line.
+using Targets = std::vector<std::string>;
+const std::map<int, Targets>& ExpectedTargets() {
+    static const std::map<int, Targets> targets = {
+        // The first fourteen editors' labels, two captions, two more labels, the check box.
+        {0, {"label 0"}}, {1, {"label 1"}}, {2, {"label 2"}}, {3, {"label 3"}}, {4, {"label 4"}},
+        {5, {"label 5"}}, {6, {"label 6"}}, {7, {"label 7"}}, {8, {"label 8"}}, {9, {"label 9"}},
+        {10, {"label 10"}}, {11, {"label 11"}}, {12, {"label 12"}}, {13, {"label 13"}},
+        {14, {"Label1"}}, {15, {"Label2"}}, {16, {"label 14"}}, {17, {"label 15"}}, {18, {"CheckBox1"}},
+        // The last ten editors' labels, two captions and the six frames.
+        {19, {"label 16"}}, {20, {"label 17"}}, {21, {"label 18"}}, {22, {"label 19"}}, {23, {"label 20"}},
+        {24, {"label 21"}}, {25, {"label 22"}}, {26, {"label 23"}}, {27, {"label 24"}}, {28, {"label 25"}},
+        {29, {"Label4"}}, {30, {"Label3"}}, {31, {"GroupBox2"}}, {32, {"GroupBox3"}},
+        {33, {"GroupBox4"}}, {34, {"GroupBox5"}}, {35, {"GroupBox6"}}, {36, {"GroupBox7"}},
+        // The items of the five drop-downs; lines 43 to 46 fill both light boxes.
+        {37, {"item ComboBox2"}}, {38, {"item ComboBox2"}}, {39, {"item ComboBox2"}},
+        {40, {"item ComboBox3"}}, {41, {"item ComboBox3"}}, {42, {"item ComboBox3"}},
+        {43, {"item ComboBox4", "item ComboBox5"}}, {44, {"item ComboBox4", "item ComboBox5"}},
+        {45, {"item ComboBox4", "item ComboBox5"}}, {46, {"item ComboBox4", "item ComboBox5"}},
+        {47, {"item ComboBox1"}}, {48, {"item ComboBox1"}}, {49, {"item ComboBox1"}}, {50, {"item ComboBox1"}},
+        // A caption, then (line 52 unused) the 26 editors' hints and a caption.
+        {51, {"Button1"}},
+        {53, {"hint 0"}}, {54, {"hint 1"}}, {55, {"hint 2"}}, {56, {"hint 3"}}, {57, {"hint 4"}}, {58, {"hint 5"}},
+        {59, {"hint 6"}}, {60, {"hint 7"}}, {61, {"hint 8"}}, {62, {"hint 9"}}, {63, {"hint 10"}},
+        {64, {"hint 11"}}, {65, {"hint 12"}}, {66, {"hint 13"}}, {67, {"hint 14"}}, {68, {"hint 15"}},
+        {69, {"hint 16"}}, {70, {"hint 17"}}, {71, {"hint 18"}}, {72, {"hint 19"}}, {73, {"hint 20"}},
+        {74, {"hint 21"}}, {75, {"hint 22"}}, {76, {"hint 23"}}, {77, {"hint 24"}}, {78, {"hint 25"}},
+        {79, {"Label5"}},
+        // Message slots 0 to 9, two captions, slots 10 and 11, two captions.
+        {80, {"slot 0"}}, {81, {"slot 1"}}, {82, {"slot 2"}}, {83, {"slot 3"}}, {84, {"slot 4"}}, {85, {"slot 5"}},
+        {86, {"slot 6"}}, {87, {"slot 7"}}, {88, {"slot 8"}}, {89, {"slot 9"}},
+        {90, {"Button2"}}, {91, {"Button3"}}, {92, {"slot 10"}}, {93, {"slot 11"}},
+        {94, {"Button4"}}, {95, {"Button5"}},
+    };
     return targets;
 }
 
 TEST(LanguageFile, EveryLineGoesToItsTargetAndLine52Nowhere) {
     RecordingTargets targets;
     ApplyLanguageLines(NumberedLines(96), targets);
-    std::map<int, std::vector<std::string>> found;
+    std::map<int, Targets> found;
     for (const std::string& entry : targets.applied) {
         const auto equals = entry.find("=L");
         if (equals == std::string::npos) continue;
