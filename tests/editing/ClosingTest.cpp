@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/app/StartedEditor.h"
 
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, TypedChangesAtClosing,
     testing::Values(ClosingAnswer{"Yes", TMsgAnswer::Yes, {Lines[0], RecordLine("CARA", {{1, "1234"}}), Lines[2], Lines[3]}},
                     ClosingAnswer{"No", TMsgAnswer::No, Lines}),
-    [](const testing::TestParamInfo<ClosingAnswer>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Closing, CancelKeepsTheWindowOpenWithTheTypedValue) {
     StartWith(Lines);
@@ -110,11 +111,7 @@ TEST_F(Closing, AStartUpThatGivesUpClosesWithoutChecksQuestionOrCredits) {
 
 // Changes already committed into the lines are offered for saving too, not only those still
 // in the record controls.
-struct CommittedChange {
-    const char* name;
-    void (*act)(Closing&);
-};
-void PrintTo(const CommittedChange& row, std::ostream* out) { *out << row.name; }
+using CommittedChange = NamedStep<Closing>;
 
 class CommittedChangesAtClosing : public Closing, public testing::WithParamInterface<CommittedChange> {};
 
@@ -151,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         t.dialogs->ExpectMessageBox(TMsgAnswer::Yes);
                                         QTest::mouseClick(t.form->Button3->Widget(), Qt::LeftButton);
                                     }}),
-    [](const testing::TestParamInfo<CommittedChange>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Closing, RightAfterASaveNothingIsAsked) {
     StartWith(Lines);
@@ -251,6 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrowsedFile{"TabsAndRunsOfBlanks", Respaced(RecordLine("CARA")), false},
                     BrowsedFile{"ADriveLetterWrittenBackAsAnother", RecordLine("CARA", {{15, "f"}}), true},
                     BrowsedFile{"TokensPastTheLastField", RecordLine("CARA") + " 7 8", true}),
-    [](const testing::TestParamInfo<BrowsedFile>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tests/support/HandlingFixtures.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/app/StartedEditor.h"
 
 namespace {
@@ -104,6 +105,6 @@ TEST_P(RealClicks, OnlyTheClickThatLeftARejectedValueIsDropped) {
 INSTANTIATE_TEST_SUITE_P(Orders, RealClicks,
                          testing::Values(ReleaseOrder{"ReleaseWhileTheBoxIsOpen", true},
                                          ReleaseOrder{"ReleaseAfterTheBoxHasClosed", false}),
-                         [](const testing::TestParamInfo<ReleaseOrder>& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/app/StartedEditor.h"
 
 namespace {
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnusableBackup{"RestoreTheRecordWithoutABackup", "", &TForm1::Button2, false},
                     UnusableBackup{"RestoreTheRecordFromAShortBackup", "; cars\r\n", &TForm1::Button2, false},
                     UnusableBackup{"RestoreAllWithoutABackup", "", &TForm1::Button3, true}),
-    [](const testing::TestParamInfo<UnusableBackup>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(RestoreAndCopy, RestoringAllFromABackupWithoutTheSectionLeavesNoRecordShown) {
     StartEdited(Edited());

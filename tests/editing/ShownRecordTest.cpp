@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/app/StartedEditor.h"
 
 namespace {
@@ -301,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"LightBeyondTheEntries", {{31, "4"}, {32, "-1"}}, 1, 0, false, -1, -1, {}},
         FillCase{"IdentifierAndKeptToken", {{0, "WEIRD;ID"}, {30, "x,y"}}, 1, 0, false, 1, 2, {}},
         FillCase{"ValuesOutsideBounds", {{1, "60000"}, {2, "1,5"}}, 1, 0, false, 1, 2, {}}),
-    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // A record whose flag or light token cannot be read is shown only in part; it then counts
 // as not shown, so nothing of the half-filled controls reaches any line.

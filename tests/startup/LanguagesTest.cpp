@@ -8,6 +8,7 @@
 
 #include "startup/LanguageFile.h"
 #include "tests/support/HandlingFixtures.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/app/StartedEditor.h"
 
 namespace {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CompleteFiles,
                                          CompleteFile{"WithoutAFinalLineEnd", NumberedLanguage(96, "\r\n", false), 96},
                                          CompleteFile{"WithLF", NumberedLanguage(96, "\n"), 96},
                                          CompleteFile{"TwoHundredLines", NumberedLanguage(200), 200}),
-                         [](const testing::TestParamInfo<CompleteFile>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(Languages, AFileOf95LinesAppliesAllButTheLastThenClosesQuietly) {
     PrepareGame(HandlingText(Records));
@@ -103,17 +104,13 @@ TEST_F(Languages, AFileOf45LinesLeavesTheRearLightsHalfFilledAndTheFrontUntouche
 
 // Without a language file the start-up ends after its message; not even prop.dat is read
 // (there is none, and reading it would ask for the game's executable).
-struct NoLanguageFile {
-    const char* name;
-    void (*prepare)(Languages&);
-};
-void PrintTo(const NoLanguageFile& row, std::ostream* out) { *out << row.name; }
+using NoLanguageFile = NamedStep<Languages>;
 
 class WithoutALanguageFile : public Languages, public testing::WithParamInterface<NoLanguageFile> {};
 
 TEST_P(WithoutALanguageFile, NothingElseIsRead) {
     useDefaultLanguage = false;
-    GetParam().prepare(*this);
+    GetParam().act(*this);
     ExpectFatalClose(NoLanguageFileMessage());
     EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
@@ -127,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        t.WriteLanguage("readme.doc", "read me");
                                        MakeFolder(t.LanguagesPath() + "/folder.txt");
                                    }}),
-    [](const testing::TestParamInfo<NoLanguageFile>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Languages, AFileThatCannotBeReadIsReportedAndTheProgramClosesQuietly) {
     PrepareGame(HandlingText(Records));

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/app/StartedEditor.h"
 
 namespace {
@@ -58,18 +59,14 @@ void ExpectFirstSetupBoxes(const std::vector<RecordedBox>& boxes, const TForm1& 
 
 // Each way the stored game folder can fail leads to the first setup, which asks for the
 // executable, stores its folder and makes the backup.
-struct StoredFolderFault {
-    const char* name;
-    void (*prepare)(StartUp&);
-};
-void PrintTo(const StoredFolderFault& row, std::ostream* out) { *out << row.name; }
+using StoredFolderFault = NamedStep<StartUp>;
 
 class FirstSetup : public StartUp, public testing::WithParamInterface<StoredFolderFault> {};
 
 TEST_P(FirstSetup, AsksForTheExecutableStoresItsFolderAndMakesTheBackup) {
     PrepareGame(Handling);
     std::filesystem::remove(BackupPath());
-    GetParam().prepare(*this);
+    GetParam().act(*this);
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
     dialogs->ExpectOpenDialog(GamePath() + "/gta-vc.exe");
     Start();
@@ -86,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredFolderFault{"PropDatWithoutALine", [](StartUp& t) { t.WriteSettings(""); }},
                     StoredFolderFault{"StoredFolderWithoutAHandlingFile",
                                       [](StartUp& t) { t.WriteSettings(t.StartPath() + "/elsewhere\r\n"); }}),
-    [](const testing::TestParamInfo<StoredFolderFault>& info) { return std::string(info.param.name); });
+    RowName());
 
 // prop.dat cannot be read, and neither written: the first setup reports the failure to
 // store the folder, and loads nothing.
