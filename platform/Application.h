@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "platform/Forms.h"
-
-class QApplication;
+#include "platform/Widgets.h"
 
 enum class TMsgButtons { OK, YesNo, YesNoCancel };
 enum class TMsgIcon { None, Error, Question };
@@ -39,13 +38,13 @@ public:
     virtual void ErrorReport(const std::string& title, const std::string& message) = 0;
 };
 
-// The desktop's own boxes and dialogs, which the application uses unless told otherwise.
-std::unique_ptr<IModalDialogs> CreateDesktopDialogs();
-
 class TApplication {
 public:
-    TApplication(int& argc, char** argv);
+    // On a toolkit: the desktop's (CreateDesktopWidgetSet) or a test's.
+    explicit TApplication(std::unique_ptr<IWidgetSet> widgets);
     ~TApplication();
+
+    IWidgetSet& WidgetSet() { return *widgets_; }
 
     void Initialize() {}
     const std::string& Title() const { return title_; }
@@ -82,7 +81,7 @@ public:
     void DestroyForms();
 
 private:
-    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<IWidgetSet> widgets_;
     std::unique_ptr<IModalDialogs> dialogs_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -1,15 +1,15 @@
 // The controls of a window, modelled on the component library the window's design comes from.
-// A control owns its Qt widget and translates both ways through one dispatch point, which
-// keeps these event rules, and nothing else:
+// A control is a component with properties and event slots; it owns a widget of the toolkit
+// beneath (Widgets.h) and keeps these event rules itself, whatever the toolkit:
 //  1. an editor's OnChange after every change of its text, by the user or the program;
 //  2. the check box's OnClick after every change of its state, none when set to the state it has;
 //  3. a drop-down's OnChange and the list box's OnClick only for the user's selection changes;
 //  4. an editor's OnExit when the user moves the focus from it to another control of the same
-//     window; a control clicked with the mouse takes the focus first, so that exit runs before
+//     window; the control the user clicked takes the focus first, so that exit runs before
 //     the click, and a click whose exit handler gave the focus back to the editor does not
-//     happen. The program's own SetFocus is no exit.
-// A handler that throws never unwinds through Qt: the dispatch point hands the failure to the
-// application's default error report.
+//     happen. The program's own SetFocus is no exit (see TForm).
+// Every handler runs through one dispatch point: never while the window is torn down, and a
+// handler that throws goes to the application's default error report.
 #pragma once
 
 #include <functional>
@@ -19,10 +19,8 @@
 
 #include "platform/Events.h"
 #include "platform/TextList.h"
+#include "platform/Widgets.h"
 
-class QComboBox;
-class QWidget;
-class QObject;
 class TForm;
 class TWinControl;
 
@@ -58,44 +56,45 @@ public:
     // never take the focus.
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
-    virtual bool TakesFocus() const { return tabOrder_ >= 0; }
+    virtual bool TakesFocus() const { return tabOrder_ >= 0 && widget_ != nullptr; }
+    // The program's own focus move, which is no exit.
     void SetFocus();
     bool Focused() const;
 
-    // For the platform and for tests that drive the real widget.
-    QWidget* Widget() const { return widget_; }
+    // The toolkit's widget; null for a control that is never shown.
+    IWidget* Widget() const { return widget_.get(); }
+
+    // Called by the form when the user moves the focus away from this control.
+    virtual void UserLeft() {}
 
 protected:
-    TControl(TWinControl* parent, std::string name, QWidget* widget);
+    // widget may be null for a control that has none.
+    TControl(TWinControl* parent, std::string name, std::unique_ptr<IWidget> widget);
     // Only for the form itself, which has no parent.
-    TControl(TForm* self, std::string name, QWidget* widget);
+    TControl(TForm* self, std::string name);
+    void AttachWidget(std::unique_ptr<IWidget> widget);
 
-    // The widget as the Qt class the control created it with; only the platform's own sources,
-    // which include that class's header, use it.
     template <class W>
     W& WidgetAs() const {
-        return *static_cast<W*>(widget_);
+        return static_cast<W&>(*widget_);
     }
+    // The widget a child of this control is created in.
+    IWidget& ParentWidget() const;
+    static IWidgetSet& Toolkit();
 
-    // Runs an event handler: not while the window is being torn down, and never letting a
-    // failure reach Qt.
-    void Dispatch(const std::function<void()>& handler) const;
     // Runs an event's handler, if one is set, through the dispatch point.
-    void Raise(const TNotifyEvent& event) const {
-        Dispatch([&event] {
-            if (event) event();
-        });
-    }
-    void UpdateToolTip();
+    void Raise(const TNotifyEvent& event) const;
     // Records position and size without touching the widget, for controls that place their
     // widget themselves.
     void RememberBounds(int left, int top, int width, int height);
 
 private:
+    void UpdateHint();
+
     std::string name_;
     TWinControl* parent_ = nullptr;
     TForm* owner_ = nullptr;
-    QWidget* widget_ = nullptr;
+    std::unique_ptr<IWidget> widget_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
@@ -108,8 +107,6 @@ private:
 class TWinControl : public TControl {
 public:
     const std::vector<TControl*>& Controls() const { return children_; }
-    // The client area's widget, where children are placed.
-    virtual QWidget* ClientWidget() const { return Widget(); }
 
 protected:
     using TControl::TControl;
@@ -131,15 +128,12 @@ public:
     const TStringList& Lines() const { return lines_; }
 
 private:
-    friend class TListBox;
-    friend class TComboBox;
+    friend class TListControl;
     friend class TFileListBox;
-    // added: one item appended at the end; reset: the items replaced as a whole.
-    TItems(std::function<void(const std::string&)> added, std::function<void()> reset)
-        : added_(std::move(added)), reset_(std::move(reset)) {}
+    // changed: the items after a change, and the one added (null when they were replaced).
+    explicit TItems(std::function<void(const std::string* added)> changed) : changed_(std::move(changed)) {}
     TStringList lines_;
-    std::function<void(const std::string&)> added_;
-    std::function<void()> reset_;
+    std::function<void(const std::string* added)> changed_;
 };
 
 class TLabel : public TControl {
@@ -166,44 +160,51 @@ private:
     std::string caption_;
 };
 
-class TListBox : public TControl {
+// What list boxes and drop-downs share: the items and the selection, both set by program
+// without any event.
+class TListControl : public TControl, protected IWidgetEvents {
 public:
-    TListBox(TWinControl* parent, std::string name);
     TItems Items;
     int ItemIndex() const;
-    void SetItemIndex(int index);  // raises no event
+    void SetItemIndex(int index);
+
+protected:
+    TListControl(TWinControl* parent, std::string name, TListKind kind);
+    IListWidget& List() const { return WidgetAs<IListWidget>(); }
+    // True when the user's choice changed the selection, which then counts as the shown one.
+    bool SelectionChangedTo(int index);
+
+private:
+    void ItemsChanged(const std::string* added);
+    int selected_ = -1;
+};
+
+class TListBox : public TListControl {
+public:
+    TListBox(TWinControl* parent, std::string name);
     TNotifyEvent OnClick;
 
 private:
-    void Refill();
-    void Append(const std::string& text);
-    int programSetting_ = 0;
-    int lastIndex_ = -1;
+    void UserChose(int index) override;
 };
 
 enum class TComboBoxStyle { csDropDown, csDropDownList };
 
-class TComboBox : public TControl {
+class TComboBox : public TListControl {
 public:
     TComboBox(TWinControl* parent, std::string name, TComboBoxStyle style);
     TComboBoxStyle Style() const { return style_; }
-    TItems Items;
-    int ItemIndex() const;
-    void SetItemIndex(int index);  // raises no event
     // The editable box's text; for a drop-down list the selected item's text.
     std::string Text() const;
     void SetText(const std::string& text);
     TNotifyEvent OnChange;
 
 private:
-    void Refill();
-    void Append(const std::string& text);
-    void ChangeItems(const std::function<void(QComboBox&)>& change);
+    void UserChose(int index) override;
     TComboBoxStyle style_;
-    int programSetting_ = 0;
 };
 
-class TLabeledEdit : public TControl {
+class TLabeledEdit : public TControl, private IWidgetEvents {
 public:
     TLabeledEdit(TWinControl* parent, std::string name);
     ~TLabeledEdit() override;
@@ -214,15 +215,17 @@ public:
     const TLabel& EditLabel() const { return *label_; }
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
+    void UserLeft() override;
     TNotifyEvent OnChange;
     TNotifyEvent OnExit;
 
 private:
+    void UserChangedText() override;
     void PlaceLabel();
     std::unique_ptr<TLabel> label_;
 };
 
-class TCheckBox : public TControl {
+class TCheckBox : public TControl, private IWidgetEvents {
 public:
     TCheckBox(TWinControl* parent, std::string name);
     const std::string& Caption() const { return caption_; }
@@ -232,10 +235,11 @@ public:
     TNotifyEvent OnClick;
 
 private:
+    void UserToggled() override;
     std::string caption_;
 };
 
-class TButton : public TControl {
+class TButton : public TControl, private IWidgetEvents {
 public:
     TButton(TWinControl* parent, std::string name);
     const std::string& Caption() const { return caption_; }
@@ -243,10 +247,12 @@ public:
     TNotifyEvent OnClick;
 
 private:
+    void UserClicked() override;
     std::string caption_;
 };
 
-// Lists the names of the files of a folder that match its mask. Never shown.
+// Lists the names of the files of a folder that match its mask. Never shown, so it has no
+// widget.
 class TFileListBox : public TControl {
 public:
     TFileListBox(TWinControl* parent, std::string name);
@@ -257,6 +263,7 @@ public:
     TItems Items;
     // The name of entry `index` as the file system spells it, to open the file by.
     const std::string& FileName(int index) const { return fileNames_.Get(index); }
+    bool TakesFocus() const override { return false; }
 
 private:
     std::string mask_ = "*.*";

@@ -1,8 +1,5 @@
 #include "platform/Cp1252.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
 #include <array>
 
 namespace {
@@ -14,42 +11,75 @@ constexpr std::array<char16_t, 32> HighControlRange = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char16_t CharacterOf(unsigned char byte) {
+constexpr char32_t Invalid = 0xFFFD;
+
+// The next code point of a UTF-8 text, advancing at; Invalid for a broken sequence, of which
+// one byte is taken.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(utf8[at++]);
+    if (lead < 0x80) return lead;
+    int length = 0;
+    char32_t code = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 1;
+        code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 2;
+        code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 3;
+        code = lead & 0x07;
+    } else {
+        return Invalid;
+    }
+    if (at + static_cast<std::size_t>(length) > utf8.size()) return Invalid;
+    for (int n = 0; n < length; ++n) {
+        const auto next = static_cast<unsigned char>(utf8[at + static_cast<std::size_t>(n)]);
+        if ((next & 0xC0) != 0x80) return Invalid;
+        code = (code << 6) | (next & 0x3F);
+    }
+    constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (code < Smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return Invalid;
+    at += static_cast<std::size_t>(length);
+    return code;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+}  // namespace
+
+char32_t CharacterOfCp1252(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) return HighControlRange[byte - 0x80];
     return byte;
 }
 
-char ByteOf(char16_t character) {
+char Cp1252OfCharacter(char32_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
     for (std::size_t i = 0; i < HighControlRange.size(); ++i)
         if (HighControlRange[i] == character) return static_cast<char>(0x80 + i);
     return '?';
 }
-}  // namespace
 
-QString FromCp1252(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char byte : bytes) text.append(QChar(CharacterOf(static_cast<unsigned char>(byte))));
-    return text;
-}
-
-std::string ToCp1252(const QString& text) {
+std::string Cp1252FromUtf8(std::string_view utf8) {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        // A character outside the basic plane is one character, though two UTF-16 units.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
-        bytes.push_back(c.isSurrogate() ? '?' : ByteOf(c.unicode()));
-    }
+    bytes.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) bytes.push_back(Cp1252OfCharacter(NextCodePoint(utf8, at)));
     return bytes;
 }
 
-std::string Cp1252FromUtf8(std::string_view utf8) {
-    return ToCp1252(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-}
-
-std::string Cp1252FromFileName(std::string_view name) {
-    return ToCp1252(QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))));
+std::string Utf8FromCp1252(std::string_view bytes) {
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    for (char byte : bytes) AppendUtf8(utf8, CharacterOfCp1252(static_cast<unsigned char>(byte)));
+    return utf8;
 }

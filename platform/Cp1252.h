@@ -1,19 +1,18 @@
-// The widget boundary's text conversion: every byte maps to one character by Windows code
-// page 1252, its five unassigned bytes to the C1 controls of the same value, so any byte
-// string survives the round trip; a character the code page cannot hold becomes "?".
+// The texts of the program are single bytes in Windows code page 1252. Every byte maps to one
+// character, the five bytes the code page leaves unassigned to the C1 controls of the same
+// value, so any byte string survives the round trip through a toolkit's characters; a
+// character the code page cannot hold becomes "?".
 #pragma once
 
 #include <string>
 #include <string_view>
 
-class QString;
+// The character (Unicode code point) a byte stands for.
+char32_t CharacterOfCp1252(unsigned char byte);
+// The byte that stands for a character; "?" for one the code page cannot hold.
+char Cp1252OfCharacter(char32_t character);
 
-QString FromCp1252(std::string_view bytes);
-std::string ToCp1252(const QString& text);
-
-// For texts written in UTF-8 source files, such as the window's design texts.
+// For texts written in UTF-8, such as the window's design texts in the source files. A byte
+// sequence that is no UTF-8 reads as "?".
 std::string Cp1252FromUtf8(std::string_view utf8);
-
-// A file's name as a text of the window: the file system's own encoding read, then held in
-// the code page like every other text.
-std::string Cp1252FromFileName(std::string_view name);
+std::string Utf8FromCp1252(std::string_view bytes);

@@ -1,5 +1,5 @@
 // The platform's one way into the program's handlers, and the bookkeeping behind the focus
-// rules that more than one control kind shares. Private to the platform layer.
+// rule that every kind of control shares. Private to the platform layer.
 #pragma once
 
 #include <functional>
@@ -9,10 +9,6 @@ class TForm;
 // Runs handler unless form is being torn down; a failure goes to the default error report.
 // Returns false when the handler failed.
 bool DispatchEvent(const TForm* form, const std::function<void()>& handler);
-
-// A mouse press that moved the focus out of an editor whose exit handler took the focus back
-// must not act on the control it was aimed at: the press (and its release) are swallowed.
-void SwallowCurrentMousePress();
 
 // Focus moves that are no exits: those the program makes itself (an exit handler giving the
 // focus back to the editor it refused, the closing checks moving it from one refused editor
@@ -24,6 +20,3 @@ public:
     ~ExitsSuspended();
     static bool Active();
 };
-
-// Installs the application-wide filter behind SwallowCurrentMousePress.
-void InstallMousePressFilter();

@@ -2,6 +2,7 @@
 #include "platform/FileSystem.h"
 
 #include "platform/Ascii.h"
+#include "platform/Cp1252.h"
 #include "platform/SysUtils.h"
 
 #include <algorithm>
@@ -428,3 +429,5 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     std::sort(names.begin(), names.end(), ListingOrder);
     return names;
 }
+
+std::string Cp1252FromFileName(const std::string& name) { return Cp1252FromUtf8(name); }

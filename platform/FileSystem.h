@@ -33,6 +33,10 @@ std::string ReadFileBytes(const std::string& path);
 // EFileError on failure, the old file then untouched unless that error says otherwise.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
+// A file's name as a text of the window: the file system's own encoding (UTF-8 here) read,
+// then held in code page 1252 like every other text.
+std::string Cp1252FromFileName(const std::string& name);
+
 // Names (without folder) of the regular files in folder whose name matches mask ("*.txt"),
 // compared without regard to case as the desktop systems do. Empty when the folder is missing.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask);

@@ -1,15 +1,8 @@
 #include "platform/Forms.h"
 
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QFont>
-#include <QFontDatabase>
-#include <QIcon>
-#include <QWidget>
 #include <algorithm>
 
 #include "platform/Application.h"
-#include "platform/Cp1252.h"
 #include "platform/Dispatch.h"
 
 namespace {
@@ -27,73 +20,46 @@ FrameMetrics FrameOf(TBorderStyle style) {
     return style == TBorderStyle::bsSingle ? SingleFrame : SizeableFrame;
 }
 
-// The form's top-level widget: a close asked for by the window system (the title bar's close
-// button) goes through the form's own close, which decides and hides the window itself.
-class FormWidget : public QWidget {
-public:
-    explicit FormWidget(TForm* form) : form_(form) {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        if (!form_->Destroying()) form_->CloseRequestedByWindowSystem();
-    }
-
-private:
-    TForm* form_;
-};
-
 // The controls of a container that take the focus, depth first, each level in tab order.
-void CollectFocusChain(const TWinControl& container, std::vector<QWidget*>& chain) {
+void CollectFocusChain(const TWinControl& container, std::vector<IWidget*>& chain) {
     std::vector<TControl*> children = container.Controls();
     std::stable_sort(children.begin(), children.end(),
                      [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
     for (TControl* child : children) {
         if (child->TabOrder() < 0) continue;
         if (auto* inner = dynamic_cast<TWinControl*>(child)) CollectFocusChain(*inner, chain);
-        if (child->TakesFocus() && (child->Widget()->focusPolicy() & Qt::TabFocus)) chain.push_back(child->Widget());
+        if (child->TakesFocus()) chain.push_back(child->Widget());
     }
-}
-
-// The family itself when the system has it, else its first substitute that it has.
-QString FamilyOnThisSystem(const QString& family) {
-    if (QFontDatabase::hasFamily(family)) return family;
-    for (const QString& substitute : QFont::substitutes(family))
-        if (QFontDatabase::hasFamily(substitute)) return substitute;
-    return family;
 }
 
 }  // namespace
 
-TForm::TForm(std::string name) : TWinControl(this, std::move(name), new FormWidget(this)) {
-    Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
+TForm::TForm(std::string name) : TWinControl(this, std::move(name)) {
+    AttachWidget(Toolkit().CreateForm(*this));
     SetVisible(false);
 }
 
 TForm::~TForm() {
     destroying_ = true;
-    delete Widget();
+    // The controls go before the window, the last made first.
+    while (!owned_.empty()) owned_.pop_back();
 }
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
-    Widget()->setWindowTitle(FromCp1252(caption));
+    Window().SetCaption(caption);
 }
 
+// The design gives the outer size; the window takes its client size, the design's frame off.
 void TForm::SetBounds(int left, int top, int width, int height) {
     RememberBounds(left, top, width, height);
     const FrameMetrics frame = FrameOf(borderStyle_);
-    Widget()->move(left, top);
-    const QSize client(std::max(0, width - 2 * frame.border), std::max(0, height - 2 * frame.border - frame.caption));
-    // A fixed frame keeps the user from resizing; the program still sets its size here.
-    if (borderStyle_ == TBorderStyle::bsSingle)
-        Widget()->setFixedSize(client);
-    else
-        Widget()->resize(client);
+    Window().SetBounds(left, top, std::max(0, width - 2 * frame.border),
+                       std::max(0, height - 2 * frame.border - frame.caption));
 }
 
-int TForm::ClientWidth() const { return Widget()->width(); }
-int TForm::ClientHeight() const { return Widget()->height(); }
+int TForm::ClientWidth() const { return Window().ClientWidth(); }
+int TForm::ClientHeight() const { return Window().ClientHeight(); }
 
 void TForm::SetClientWidth(int width) {
     const FrameMetrics frame = FrameOf(borderStyle_);
@@ -107,23 +73,19 @@ void TForm::SetClientHeight(int height) {
 
 void TForm::SetBorderStyle(TBorderStyle style) {
     borderStyle_ = style;
-    Widget()->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, style == TBorderStyle::bsSingle);
-    Widget()->setWindowFlag(Qt::WindowMaximizeButtonHint, style != TBorderStyle::bsSingle);
-    if (style != TBorderStyle::bsSingle) Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Window().SetBorderStyle(style);
     SetBounds(Left(), Top(), Width(), Height());
 }
 
 void TForm::SetFont(const TFont& font) {
     font_ = font;
-    QFont qtFont(FamilyOnThisSystem(FromCp1252(font.Name)));
-    qtFont.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
-    Widget()->setFont(qtFont);
+    Window().SetFont(font);
     // Labels fit their captions, which the new font draws in another width.
     for (TControl* control : AllControls())
         if (auto* label = dynamic_cast<TLabel*>(control)) label->AdjustSize();
 }
 
-void TForm::SetIcon(const std::string& resource) { Widget()->setWindowIcon(QIcon(FromCp1252(resource))); }
+void TForm::SetIcon(const std::string& resource) { Window().SetIcon(resource); }
 
 void TForm::Show() {
     closed_ = false;
@@ -141,15 +103,12 @@ void TForm::Show() {
 void TForm::Hide() { SetVisible(false); }
 
 int TForm::ShowModal() {
-    Widget()->setWindowModality(Qt::ApplicationModal);
     Show();
     if (!closed_) {
-        QEventLoop loop;
-        modalLoop_ = &loop;
-        loop.exec(QEventLoop::DialogExec);
-        modalLoop_ = nullptr;
+        modalShowing_ = true;
+        Window().RunModal();
+        modalShowing_ = false;
     }
-    Widget()->setWindowModality(Qt::NonModal);
     return 0;
 }
 
@@ -170,11 +129,24 @@ void TForm::Close() {
 void TForm::Finish() {
     Hide();
     closed_ = true;
-    if (modalLoop_ != nullptr) modalLoop_->quit();
+    if (modalShowing_) Window().EndModal();
     if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
 }
 
-void TForm::CloseRequestedByWindowSystem() { Close(); }
+// The focus moves the program makes, and those made while an exit handler runs, are no exits:
+// were they, two editors refusing their text would hand the focus to and fro.
+bool TForm::UserMovedFocus(IWidget& from, IWidget& /*to*/) {
+    if (destroying_ || ExitsSuspended::Active()) return true;
+    TControl* left = ControlOf(from);
+    if (left == nullptr) return true;
+    {
+        ExitsSuspended duringExit;
+        left->UserLeft();
+    }
+    // The window may still be inactive after a message box: what counts is the control the
+    // window itself gives the focus to.
+    return !left->Focused();
+}
 
 std::vector<TControl*> TForm::AllControls() const {
     std::vector<TControl*> controls;
@@ -188,6 +160,11 @@ TControl* TForm::FindControl(const std::string& name) const {
     return nullptr;
 }
 
+TControl* TForm::ControlOf(const IWidget& widget) const {
+    const auto found = controlsByWidget_.find(&widget);
+    return found == controlsByWidget_.end() ? nullptr : found->second;
+}
+
 void TForm::AfterConstruction() {
     LayOutFocusOrder();
     DispatchEvent(this, [this] {
@@ -196,7 +173,7 @@ void TForm::AfterConstruction() {
 }
 
 void TForm::LayOutFocusOrder() {
-    std::vector<QWidget*> chain;
+    std::vector<IWidget*> chain;
     CollectFocusChain(*this, chain);
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    Window().SetFocusChain(chain);
 }

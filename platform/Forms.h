@@ -1,25 +1,20 @@
 // The form: a top-level window that owns its controls, with the life-cycle events
 // OnCreate (once, after all controls exist), OnShow (once, just before it first becomes
 // visible), OnCloseQuery (may refuse a close) and OnClose (only after an accepted close).
+// It also turns the user's focus moves inside the window into exits: the control the user
+// leaves hears of it before the control the user went to acts.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Events.h"
+#include "platform/Widgets.h"
 
-class QWidget;
-
-enum class TBorderStyle { bsSizeable, bsSingle };
-
-struct TFont {
-    std::string Name;
-    int Height = -11;  // negative: the text height in pixels, as the design gives it
-};
-
-class TForm : public TWinControl {
+class TForm : public TWinControl, private IFormEvents {
 public:
     explicit TForm(std::string name);
     ~TForm() override;
@@ -56,7 +51,7 @@ public:
 
     bool Destroying() const { return destroying_; }
     bool Closed() const { return closed_; }
-    bool ModalShowing() const { return modalLoop_ != nullptr; }
+    bool ModalShowing() const { return modalShowing_; }
 
     // Creates a control of this form; the form owns it.
     template <class T, class... Args>
@@ -70,15 +65,21 @@ public:
     // Every control of the form in design order.
     std::vector<TControl*> AllControls() const;
     TControl* FindControl(const std::string& name) const;
+    // The control that owns a widget of this window; null for none.
+    TControl* ControlOf(const IWidget& widget) const;
 
     // Run by the application once the form's constructor has built every control:
     // the focus order is laid out, then OnCreate runs.
     void AfterConstruction();
 
-    // Called when the window system asks the window to close (its close button).
-    void CloseRequestedByWindowSystem();
+    // Bookkeeping of the widgets of the window's controls, done by the controls themselves.
+    void Adopt(const IWidget& widget, TControl& control) { controlsByWidget_[&widget] = &control; }
+    void Release(const IWidget& widget) { controlsByWidget_.erase(&widget); }
 
 private:
+    bool UserMovedFocus(IWidget& from, IWidget& to) override;
+    void CloseRequested() override { Close(); }
+    IFormWidget& Window() const { return WidgetAs<IFormWidget>(); }
     void LayOutFocusOrder();
     void Finish();
 
@@ -86,8 +87,9 @@ private:
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     TFont font_;
     std::vector<std::unique_ptr<TControl>> owned_;
+    std::map<const IWidget*, TControl*> controlsByWidget_;
     bool shownOnce_ = false;
     bool closed_ = false;
     bool destroying_ = false;
-    class QEventLoop* modalLoop_ = nullptr;
+    bool modalShowing_ = false;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need, but only those
 # that are missing, so a second run costs nothing. Usage: install-packages.sh [bench] [fuzz]
-# (the benchmarks and the fuzz targets need a few more).
+# [package] [icons] [windows] (the benchmarks, the fuzz targets, the Debian package, the rendering
+# of the icons and the Windows cross build with its tests under Wine need a few more).
 set -euo pipefail
 
 packages=(
@@ -9,11 +10,17 @@ packages=(
   qt6-base-dev libgtest-dev libjpeg-dev
   fonts-wine fonts-liberation locales
   xvfb xauth x11-utils libx11-dev imagemagick
+  # The packaging tests: validators for the desktop entry, the metainfo and the man page, and
+  # what CPack needs to build the Debian package and compute its dependencies.
+  desktop-file-utils appstream groff-base dpkg-dev file
 )
 for group in "$@"; do
   case "$group" in
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    package) packages+=(dpkg-dev file) ;;
+    icons) packages+=(librsvg2-bin) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix nasm wine wine64 dpkg-dev xvfb xauth) ;;
     *) echo "unknown package group: $group" >&2; exit 2 ;;
   esac
 done

@@ -5,7 +5,7 @@
 #include "ui/Unit2.h"
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    TApplication application(CreateDesktopWidgetSet(argc, argv));
     try {
         Application->Initialize();
         Application->SetTitle("Wendrix");

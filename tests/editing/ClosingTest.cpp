@@ -1,5 +1,6 @@
 // Closing the main window: the field checks, the question whether to save, the credits
 // window, and the quiet close.
+#include "platform/qt/QtWidgets.h"
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
@@ -24,7 +25,7 @@ TEST_F(Closing, RightAfterStartUpNothingIsAskedAndTheCreditsEndTheProgram) {
     StartWith(Lines);
     EXPECT_TRUE(CloseMainWindow());
     EXPECT_TRUE(dialogs->Boxes().empty());
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Lines));
 }
@@ -47,7 +48,7 @@ TEST_P(TypedChangesAtClosing, BringTheQuestionAndTheAnswerDecidesWhatIsSaved) {
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     ExpectSaveQuestion(dialogs->Boxes()[0]);
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(GetParam().onDisk));
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +65,7 @@ TEST_F(Closing, CancelKeepsTheWindowOpenWithTheTypedValue) {
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     ExpectSaveQuestion(dialogs->Boxes()[0]);
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Lines));
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
     EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
     EXPECT_TRUE(form->HasUnsavedChanges());
 }
@@ -81,7 +82,7 @@ TEST_F(Closing, EveryEditorWithoutANumberIsReportedInEditorOrderAndTheWindowStay
     EXPECT_EQ(dialogs->Boxes()[0].text, Slot(MessageSlot::InvalidNumberText));
     EXPECT_EQ(dialogs->Boxes()[1].focus, "LabeledEdit3") << "LabeledEdit3 was reported first";
     EXPECT_TRUE(form->LabeledEdit20->Focused());
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Lines));
     EXPECT_EQ(form->HandlingLines.Lines(), Lines) << "the checks never commit";
 }
@@ -136,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                     CommittedChange{"PasteOntoAnotherRecordThenSelectAnother",
                                     [](Closing& t) {
-                                        QTest::mouseClick(t.form->Button4->Widget(), Qt::LeftButton);
+                                        QTest::mouseClick(QtWidgetOf(*t.form->Button4), Qt::LeftButton);
                                         ClickListEntry(*t.form->ListBox1, 1);
-                                        QTest::mouseClick(t.form->Button5->Widget(), Qt::LeftButton);
+                                        QTest::mouseClick(QtWidgetOf(*t.form->Button5), Qt::LeftButton);
                                         ClickListEntry(*t.form->ListBox1, 0);
                                     }},
                     CommittedChange{"RestoreAllFromABackupThatDiffers",
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         WriteFile(t.BackupPath(), HandlingText({"; cars", RecordLine("OLD"),
                                                                                 RecordLine("OLDER"), "; end"}));
                                         t.dialogs->ExpectMessageBox(TMsgAnswer::Yes);
-                                        QTest::mouseClick(t.form->Button3->Widget(), Qt::LeftButton);
+                                        QTest::mouseClick(QtWidgetOf(*t.form->Button3), Qt::LeftButton);
                                     }}),
     RowName());
 
@@ -154,7 +155,7 @@ TEST_F(Closing, RightAfterASaveNothingIsAsked) {
     StartWith(Lines);
     TypeInto(*form->LabeledEdit1, "1234");
     ClickListEntry(*form->ListBox1, 1);
-    QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
     EXPECT_TRUE(CloseMainWindow());
     EXPECT_TRUE(dialogs->Boxes().empty());
 }
@@ -171,7 +172,7 @@ TEST_F(Closing, ASaveThatFailsAtClosingKeepsTheWindowOpen) {
     EXPECT_FALSE(CloseMainWindow());
     ASSERT_EQ(dialogs->Boxes().size(), 2u);
     EXPECT_EQ(dialogs->Boxes()[1].text, Slot(MessageSlot::SaveFailedText));
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
     EXPECT_FALSE(Application->Terminated());
     EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
     EXPECT_TRUE(form->HasUnsavedChanges());

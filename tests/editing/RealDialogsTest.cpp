@@ -1,5 +1,6 @@
 // The rejected-value path with Qt's own message box instead of the scripted one: the box is a
 // real modal window that takes the focus while the click that caused it is still under way.
+#include "platform/qt/QtWidgets.h"
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -43,7 +44,7 @@ TEST_F(RealDialogs, ARejectedValueStopsTheClickThatLeftItsEditor) {
     const std::string onDisk = ReadFile(HandlingPath());
     RealDialogsScope real;
     TypeInto(*form->LabeledEdit1, "heavy");
-    QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
     EXPECT_EQ(ReadFile(HandlingPath()), onDisk);
     EXPECT_TRUE(form->LabeledEdit1->Focused());
 
@@ -71,10 +72,10 @@ void PrintTo(const ReleaseOrder& row, std::ostream* out) { *out << row.name; }
 class RealClicks : public StartedEditor, public testing::WithParamInterface<ReleaseOrder> {
 protected:
     QPoint SaveButton() const {
-        QWidget* button = form->Button1->Widget();
-        return button->mapTo(form->Widget(), button->rect().center());
+        QWidget* button = QtWidgetOf(*form->Button1);
+        return button->mapTo(QtWidgetOf(*form), button->rect().center());
     }
-    QWindow* Window() const { return form->Widget()->windowHandle(); }
+    QWindow* Window() const { return QtWidgetOf(*form)->windowHandle(); }
 };
 
 TEST_P(RealClicks, OnlyTheClickThatLeftARejectedValueIsDropped) {
@@ -93,8 +94,8 @@ TEST_P(RealClicks, OnlyTheClickThatLeftARejectedValueIsDropped) {
 
     ASSERT_TRUE(ShowActive(*form));
     ASSERT_TRUE(form->LabeledEdit13->Focused());
-    QTest::keyClick(form->LabeledEdit13->Widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->LabeledEdit13->Widget(), "200");
+    QTest::keyClick(QtWidgetOf(*form->LabeledEdit13), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QtWidgetOf(*form->LabeledEdit13), "200");
     QTest::mouseClick(Window(), Qt::LeftButton, {}, SaveButton());
     EXPECT_TRUE(dialogs->Boxes().empty());
     EXPECT_EQ(ReadFile(HandlingPath()),

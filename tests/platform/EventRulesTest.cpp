@@ -1,4 +1,5 @@
 // The event rules that the program's handlers rely on, each checked once with real Qt widgets.
+#include "platform/qt/QtWidgets.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -85,8 +86,8 @@ TEST_F(EventRules, EditorChangesAfterEveryChangeOfItsTextByUserOrProgram) {
     form->Edit1->SetText("12");
     EXPECT_EQ(Take(), Events{}) << "the same text is no change";
     form->Edit1->SetFocus();
-    QTest::keyClick(form->Edit1->Widget(), Qt::Key_End);
-    QTest::keyClicks(form->Edit1->Widget(), "3");
+    QTest::keyClick(QtWidgetOf(*form->Edit1), Qt::Key_End);
+    QTest::keyClicks(QtWidgetOf(*form->Edit1), "3");
     EXPECT_EQ(Take(), Events{"Edit1.Change"});
     EXPECT_EQ(form->Edit1->Text(), "123");
 }
@@ -99,10 +100,10 @@ TEST_F(EventRules, CheckBoxClicksAfterEveryChangeOfItsStateAndNotForTheStateItHa
     EXPECT_EQ(Take(), Events{"Check.Click"});
     form->Check->SetChecked(true);
     EXPECT_EQ(Take(), Events{});
-    QTest::mouseClick(form->Check->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(QtWidgetOf(*form->Check), Qt::LeftButton, {}, QPoint(6, 8));
     EXPECT_EQ(Take(), Events{"Check.Click"});
     EXPECT_FALSE(form->Check->Checked());
-    QTest::keyClick(form->Check->Widget(), Qt::Key_Space);
+    QTest::keyClick(QtWidgetOf(*form->Check), Qt::Key_Space);
     EXPECT_EQ(Take(), Events{"Check.Click"});
     EXPECT_TRUE(form->Check->Checked());
 }
@@ -127,16 +128,16 @@ TEST_F(EventRules, SelectionsChangeOnlyForTheUser) {
     EXPECT_EQ(form->List->ItemIndex(), 0);
 
     form->Choice->SetFocus();
-    QTest::keyClick(form->Choice->Widget(), Qt::Key_Up);
+    QTest::keyClick(QtWidgetOf(*form->Choice), Qt::Key_Up);
     EXPECT_EQ(Take(), Events{"Choice.Change"});
     EXPECT_EQ(form->Choice->ItemIndex(), 1);
 
     form->List->SetFocus();
-    QTest::keyClick(form->List->Widget(), Qt::Key_Down);
+    QTest::keyClick(QtWidgetOf(*form->List), Qt::Key_Down);
     EXPECT_EQ(Take(), Events{"List.Click"});
     EXPECT_EQ(form->List->ItemIndex(), 1);
 
-    auto* list = static_cast<QListWidget*>(form->List->Widget());
+    auto* list = static_cast<QListWidget*>(QtWidgetOf(*form->List));
     const QRect third = list->visualItemRect(list->item(2));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(Take(), Events{"List.Click"});
@@ -159,7 +160,7 @@ TEST_F(EventRules, TheWheelActsOnlyOnTheDropDownThatHasTheFocus) {
     form->Choice->SetItemIndex(0);
     form->Edit1->SetFocus();
     Take();
-    TurnWheel(*form->Choice->Widget(), 1);
+    TurnWheel(*QtWidgetOf(*form->Choice), 1);
     EXPECT_EQ(form->Choice->ItemIndex(), 0) << "a drop-down without the focus ignores the wheel";
     EXPECT_EQ(Take(), Events{});
     EXPECT_TRUE(form->Edit1->Focused());
@@ -167,14 +168,14 @@ TEST_F(EventRules, TheWheelActsOnlyOnTheDropDownThatHasTheFocus) {
     ClickInto(*form->Choice);
     if (auto* popup = QApplication::activePopupWidget()) popup->close();
     EXPECT_EQ(Take(), Events{"Edit1.Exit"}) << "the exit runs when the drop-down takes the focus";
-    TurnWheel(*form->Choice->Widget(), 1);
+    TurnWheel(*QtWidgetOf(*form->Choice), 1);
     EXPECT_EQ(form->Choice->ItemIndex(), 1);
     EXPECT_EQ(Take(), Events{"Choice.Change"}) << "the wheel on the focused box is the user's choice";
 }
 
 TEST_F(EventRules, DropDownRowsHaveTheDesignsHeightAndTheListOpensBelowTheBox) {
     ASSERT_TRUE(ShowActive(*form));
-    auto* combo = static_cast<QComboBox*>(form->Choice->Widget());
+    auto* combo = static_cast<QComboBox*>(QtWidgetOf(*form->Choice));
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
@@ -185,7 +186,7 @@ TEST_F(EventRules, DropDownRowsHaveTheDesignsHeightAndTheListOpensBelowTheBox) {
     EXPECT_EQ(list->font(), combo->font());
     combo->hidePopup();
 
-    auto* listBox = static_cast<QListWidget*>(form->List->Widget());
+    auto* listBox = static_cast<QListWidget*>(QtWidgetOf(*form->List));
     EXPECT_EQ(listBox->visualItemRect(listBox->item(1)).height(), 13);
 }
 
@@ -198,12 +199,12 @@ TEST_F(EventRules, EditorExitsWhenTheFocusMovesToAnotherControlOfTheWindow) {
 
     form->Edit1->SetFocus();
     EXPECT_EQ(Take(), Events{}) << "the program's own move is no exit";
-    QTest::mouseClick(form->Button->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(*form->Button), Qt::LeftButton);
     EXPECT_EQ(Take(), (Events{"Edit1.Exit", "Button.Click"})) << "the exit runs before the click";
 
     form->Edit1->SetFocus();
     Take();
-    auto* list = static_cast<QListWidget*>(form->List->Widget());
+    auto* list = static_cast<QListWidget*>(QtWidgetOf(*form->List));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(Take(), (Events{"Edit1.Exit", "List.Click"}));
 }
@@ -217,8 +218,8 @@ TEST_F(EventRules, FocusLeavingForAnotherWindowIsNoExit) {
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    form->Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    QtWidgetOf(*form)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidgetOf(*form)));
     EXPECT_TRUE(form->Edit1->Focused());
     EXPECT_EQ(Take(), Events{});
 }
@@ -233,18 +234,18 @@ TEST_F(EventRules, AnExitThatTakesTheFocusBackCancelsTheClickThatCausedIt) {
     form->Edit1->SetFocus();
     Take();
 
-    QTest::mouseClick(form->Button->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(*form->Button), Qt::LeftButton);
     EXPECT_EQ(Take(), Events{"Edit1.Exit"});
     EXPECT_TRUE(form->Edit1->Focused());
 
-    auto* list = static_cast<QListWidget*>(form->List->Widget());
+    auto* list = static_cast<QListWidget*>(QtWidgetOf(*form->List));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(Take(), Events{"Edit1.Exit"});
     EXPECT_EQ(form->List->ItemIndex(), 0);
 
     // Once the editor lets the focus go, clicks act again.
     form->Edit1->OnExit = [this] { Log("Edit1.Exit"); };
-    QTest::mouseClick(form->Button->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(*form->Button), Qt::LeftButton);
     EXPECT_EQ(Take(), (Events{"Edit1.Exit", "Button.Click"}));
 }
 
@@ -275,32 +276,32 @@ TEST_F(EventRules, CloseQueryMayRefuseAndOnCloseFollowsOnlyAnAcceptedClose) {
 
     form->Close();
     EXPECT_EQ(Take(), Events{"CloseQuery"});
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
 
-    form->Widget()->close();  // the title bar's close button
+    QtWidgetOf(*form)->close();  // the title bar's close button
     EXPECT_EQ(Take(), Events{"CloseQuery"});
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
 
     allow = true;
-    form->Widget()->close();
+    QtWidgetOf(*form)->close();
     EXPECT_EQ(Take(), (Events{"CloseQuery", "Close"}));
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
     EXPECT_TRUE(Application->Terminated()) << "closing the main form ends the program";
 }
 
 TEST_F(EventRules, ShowRunsOnceBeforeTheWindowFirstBecomesVisible) {
-    form->OnShow = [this] { Log(form->Widget()->isVisible() ? "Show.visible" : "Show.hidden"); };
+    form->OnShow = [this] { Log(QtWidgetOf(*form)->isVisible() ? "Show.visible" : "Show.hidden"); };
     form->Show();
     form->Hide();
     form->Show();
     EXPECT_EQ(Take(), Events{"Show.hidden"});
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
 }
 
 TEST_F(EventRules, AWindowClosedWhileBeingShownNeverAppears) {
     form->OnShow = [this] { form->Close(); };
     form->Show();
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
     EXPECT_TRUE(form->Closed());
 }
 
@@ -316,7 +317,7 @@ TEST_F(EventRules, AFailingHandlerIsReportedAndTheProgramGoesOn) {
     form->Button->OnClick = [] { throw EConvertError("'x' is not a valid integer value"); };
     form->Check->OnClick = [] { throw 42; };
     ASSERT_TRUE(ShowActive(*form));
-    QTest::mouseClick(form->Button->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(*form->Button), Qt::LeftButton);
     form->Check->SetChecked(true);
     ASSERT_EQ(dialogs->Boxes().size(), 2u);
     EXPECT_EQ(dialogs->Boxes()[0].text, "'x' is not a valid integer value");
@@ -373,13 +374,13 @@ TEST_F(EventRules, TextsCrossTheWidgetBoundaryInCodePage1252) {
         if (byte != '\r' && byte != '\n') everyByte.push_back(static_cast<char>(byte));
     form->Edit1->SetText(everyByte);
     EXPECT_EQ(form->Edit1->Text(), everyByte);
-    static_cast<QLineEdit*>(form->Edit1->Widget())->setText(QString::fromUtf8("\u20ac \u00df \u00fc \u03a9"));
+    static_cast<QLineEdit*>(QtWidgetOf(*form->Edit1))->setText(QString::fromUtf8("\u20ac \u00df \u00fc \u03a9"));
     EXPECT_EQ(form->Edit1->Text(), "\x80 \xDF \xFC ?");
     const std::string longToken(100000, '7');
     form->Edit1->SetText(longToken);
     EXPECT_EQ(form->Edit1->Text(), longToken) << "an editor holds a text of any length";
     form->Check->SetCaption("Gr\xF6\xDF" "e");
-    EXPECT_EQ(static_cast<QCheckBox*>(form->Check->Widget())->text(), QString::fromUtf8("Größe"));
+    EXPECT_EQ(static_cast<QCheckBox*>(QtWidgetOf(*form->Check))->text(), QString::fromUtf8("Größe"));
 }
 
 TEST_F(EventRules, TheLabelOfAnEditorSitsAboveItAndHintsShowOnlyWhenAsked) {
@@ -388,9 +389,9 @@ TEST_F(EventRules, TheLabelOfAnEditorSitsAboveItAndHintsShowOnlyWhenAsked) {
     EXPECT_EQ(form->Edit2->EditLabel().Top() + form->Edit2->EditLabel().Height() + 3, 24);
     EXPECT_GT(form->Edit2->EditLabel().Width(), 0);
     form->Edit2->SetHint("1 bis 50000");
-    EXPECT_TRUE(form->Edit2->Widget()->toolTip().isEmpty());
+    EXPECT_TRUE(QtWidgetOf(*form->Edit2)->toolTip().isEmpty());
     form->Edit2->SetShowHint(true);
-    EXPECT_EQ(form->Edit2->Widget()->toolTip(), "1 bis 50000");
+    EXPECT_EQ(QtWidgetOf(*form->Edit2)->toolTip(), "1 bis 50000");
 }
 
 TEST_F(EventRules, TheEditableDropDownKeepsItsTextWhileItsItemsAreReplaced) {

@@ -1,5 +1,6 @@
 // The picture control with real Qt widgets: it shows the decoded picture at its own size and
 // reports a left click anywhere on it; and reading resources that are not there.
+#include "platform/qt/QtWidgets.h"
 #include "platform/Image.h"
 
 #include <QColor>
@@ -47,7 +48,7 @@ protected:
         form->Image1->LoadJpeg(ReadFileBytes(CreditsPicture));
         form->Image1->SetBounds(0, 0, form->Image1->PictureWidth(), form->Image1->PictureHeight());
     }
-    const QLabel& Label() const { return *static_cast<QLabel*>(form->Image1->Widget()); }
+    const QLabel& Label() const { return *static_cast<QLabel*>(QtWidgetOf(*form->Image1)); }
 
     TPictureForm* form = nullptr;
     int clicks = 0;
@@ -86,7 +87,7 @@ TEST_F(ImageControl, DataThatIsNoPictureKeepsTheOldOne) {
 TEST_F(ImageControl, LeftClickAnywhereOnThePictureClicksOnce) {
     LoadCredits();
     ASSERT_TRUE(ShowActive(*form));
-    QWidget* picture = form->Image1->Widget();
+    QWidget* picture = QtWidgetOf(*form->Image1);
     for (const QPoint at : {QPoint(0, 0), QPoint(246, 191), QPoint(491, 382)}) {
         clicks = 0;
         QTest::mouseClick(picture, Qt::LeftButton, {}, at);
@@ -97,7 +98,7 @@ TEST_F(ImageControl, LeftClickAnywhereOnThePictureClicksOnce) {
 TEST_F(ImageControl, OnlyALeftPressAndReleaseOnThePictureIsAClick) {
     LoadCredits();
     ASSERT_TRUE(ShowActive(*form));
-    QWidget* picture = form->Image1->Widget();
+    QWidget* picture = QtWidgetOf(*form->Image1);
     const QPoint inside(100, 100);
     const QPoint outside(520, 100);
 
@@ -111,7 +112,7 @@ TEST_F(ImageControl, OnlyALeftPressAndReleaseOnThePictureIsAClick) {
     QTest::mouseRelease(picture, Qt::LeftButton, {}, inside);
     EXPECT_EQ(clicks, 0) << "released without a press";
 
-    QTest::mouseClick(form->Widget(), Qt::LeftButton, {}, outside);
+    QTest::mouseClick(QtWidgetOf(*form), Qt::LeftButton, {}, outside);
     EXPECT_EQ(clicks, 0) << "on the window beside the picture";
 }
 
@@ -121,7 +122,7 @@ TEST_F(ImageControl, AFailingClickHandlerIsReported) {
     form->Image1->OnClick = [] { throw EFileError("picture handler failed"); };
     LoadCredits();
     ASSERT_TRUE(ShowActive(*form));
-    QTest::mouseClick(form->Image1->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(QtWidgetOf(*form->Image1), Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     EXPECT_EQ(dialogs->Boxes()[0].text, "picture handler failed");
 }

@@ -1,5 +1,6 @@
 // The language files as the editor meets them: listed at start-up, the first one applied,
 // the fatal messages for none or a broken one, and the switch to another while working.
+#include "platform/qt/QtWidgets.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ public:
         EXPECT_EQ(dialogs->Boxes()[0].icon, TMsgIcon::Error);
         EXPECT_EQ(dialogs->Boxes()[0].buttons, TMsgButtons::OK);
         EXPECT_TRUE(ClosedQuietly());
-        EXPECT_FALSE(form->Widget()->isVisible());
+        EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
         EXPECT_EQ(form->HandlingLines.Count(), 0) << "the start-up went no further";
     }
 };
@@ -179,7 +180,7 @@ TEST_F(Languages, ANameOutsideAsciiIsShownAsItsCharactersAndOpened) {
     WriteLanguage(name, ShippedLanguage("English.txt"));
     Start();
     EXPECT_EQ(form->ComboBox6->Text(), shown);
-    EXPECT_EQ(static_cast<QComboBox*>(form->ComboBox6->Widget())->currentText(), QString::fromUtf8("Français.txt"));
+    EXPECT_EQ(static_cast<QComboBox*>(QtWidgetOf(*form->ComboBox6))->currentText(), QString::fromUtf8("Français.txt"));
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Mass");
 }
 
@@ -195,7 +196,7 @@ TEST_F(Languages, TextsInCodePage1252AreShownWithTheirCharacters) {
     bytes.replace(0, 2, "Gr\xF6\xDF" "e \x80 \xC4\xD6\xDC");
     WriteLanguage("Umlaute.txt", bytes);
     Start();
-    const auto* label = static_cast<QLabel*>(form->LabeledEdit1->EditLabel().Widget());
+    const auto* label = static_cast<QLabel*>(QtWidgetOf(form->LabeledEdit1->EditLabel()));
     EXPECT_EQ(label->text(), QString::fromUtf8("Größe € ÄÖÜ"));
 }
 
@@ -283,7 +284,7 @@ TEST_F(LanguageSwitch, ChoosingAnotherFileAppliesItAndKeepsTheWork) {
 
 TEST_F(LanguageSwitch, TypingIntoTheLanguageBoxDoesNothing) {
     StartWorking();
-    auto* edit = static_cast<QComboBox*>(form->ComboBox6->Widget())->lineEdit();
+    auto* edit = static_cast<QComboBox*>(QtWidgetOf(*form->ComboBox6))->lineEdit();
     ClickInto(*form->ComboBox6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     edit->selectAll();
@@ -302,7 +303,7 @@ TEST_F(LanguageSwitch, ACorruptedFileIsReportedAndThePreviousTextsComeBack) {
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     EXPECT_EQ(dialogs->Boxes()[0].text, CorruptedLanguageFileMessage("Kaputt.txt"));
     EXPECT_EQ(dialogs->Boxes()[0].caption, FatalErrorCaption);
-    EXPECT_TRUE(form->Widget()->isVisible()) << "the window stays open";
+    EXPECT_TRUE(QtWidgetOf(*form)->isVisible()) << "the window stays open";
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse");
     EXPECT_EQ(form->Button5->Caption(), TStringList(TStringList::SplitText(ShippedLanguage("German.txt"))).Get(95));
     EXPECT_EQ(form->ComboBox6->Text(), "Deutsch.txt");

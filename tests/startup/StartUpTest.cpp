@@ -1,5 +1,6 @@
 // The start-up as the main window is first shown: the game folder from prop.dat, or the first
 // setup that asks for the game's executable, and every way it can fail.
+#include "platform/qt/QtWidgets.h"
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ TEST_F(StartUp, LoadsTheHandlingFileOfTheStoredGameFolder) {
     EXPECT_EQ(form->HandlingLines.Lines(), (std::vector<std::string>{"; vehicles", RecordLine("CAR"), "; end"}));
     EXPECT_TRUE(dialogs->Boxes().empty());
     EXPECT_FALSE(std::filesystem::exists(BackupPath())) << "a backup is made at first setup only";
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
 }
 
 TEST_F(StartUp, UsesLineZeroOfSettingsAndKeepsTheOtherLines) {
@@ -140,7 +141,7 @@ TEST_F(StartUp, ACancelledOpenDialogClosesQuietlyAndChangesNothing) {
     dialogs->ExpectOpenDialog("");
     Start();
     EXPECT_TRUE(ClosedQuietly());
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
     EXPECT_EQ(ReadFile(SettingsPath()), StartPath() + "/elsewhere\r\n");
     EXPECT_FALSE(std::filesystem::exists(BackupPath()));
     EXPECT_EQ(dialogs->Boxes().size(), 2u);
@@ -157,7 +158,7 @@ TEST_F(StartUp, AChosenFolderWithoutAHandlingFileIsReportedAndStored) {
     EXPECT_EQ(ReadFile(SettingsPath()), StartPath() + "/empty\r\n");
     EXPECT_EQ(form->HandlingLines.Count(), 0);
     EXPECT_NE(dialogs->Boxes()[2].text.find("handling.cfg"), std::string::npos);
-    EXPECT_TRUE(form->Widget()->isVisible()) << "the window stays open with what was loaded";
+    EXPECT_TRUE(QtWidgetOf(*form)->isVisible()) << "the window stays open with what was loaded";
     EXPECT_TRUE(CloseMainWindow()) << "and closes as usual, with the credits";
 }
 

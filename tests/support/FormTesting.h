@@ -1,6 +1,7 @@
 // Helpers for driving real windows on the offscreen platform.
 #pragma once
 
+#include "platform/qt/QtWidgets.h"
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -12,13 +13,13 @@
 // Shows the form and waits until it is the active window, so focus moves behave as a user's.
 inline bool ShowActive(TForm& form) {
     form.Show();
-    form.Widget()->activateWindow();
-    return QTest::qWaitForWindowActive(form.Widget());
+    QtWidgetOf(form)->activateWindow();
+    return QTest::qWaitForWindowActive(QtWidgetOf(form));
 }
 
 // Moves the focus from control to control with the mouse, as a click on it does.
 inline void ClickInto(TControl& control) {
-    QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(4, control.Widget()->height() / 2));
+    QTest::mouseClick(QtWidgetOf(control), Qt::LeftButton, {}, QPoint(4, QtWidgetOf(control)->height() / 2));
 }
 
 inline void PressTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
@@ -30,7 +31,7 @@ inline void PressTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Ta
 // Chooses an entry of a drop-down as a user does: a click opens its list, the arrow keys move
 // to the entry and Return takes it.
 inline void ChooseEntry(TControl& box, int entry) {
-    auto* combo = static_cast<QComboBox*>(box.Widget());
+    auto* combo = static_cast<QComboBox*>(QtWidgetOf(box));
     QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
     QAbstractItemView* list = combo->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
@@ -42,16 +43,16 @@ inline void ChooseEntry(TControl& box, int entry) {
 
 // Clicks entry `index` of a list box with the mouse.
 inline void ClickListEntry(TControl& list, int index) {
-    auto* widget = static_cast<QListWidget*>(list.Widget());
+    auto* widget = static_cast<QListWidget*>(QtWidgetOf(list));
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(index)).center());
 }
 
 // Clicks into an editor and replaces its whole text by typing.
 inline void TypeInto(TControl& editor, const QString& text) {
     ClickInto(editor);
-    QTest::keyClick(editor.Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QtWidgetOf(editor), Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
-        QTest::keyClick(editor.Widget(), Qt::Key_Delete);
+        QTest::keyClick(QtWidgetOf(editor), Qt::Key_Delete);
     else
-        QTest::keyClicks(editor.Widget(), text);
+        QTest::keyClicks(QtWidgetOf(editor), text);
 }

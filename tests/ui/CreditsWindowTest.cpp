@@ -1,6 +1,7 @@
 // The credits window as built and as the user ends it: the embedded picture, a client area of
 // exactly the picture's size that the user cannot resize, and a modal showing that ends with
 // a click anywhere on the picture or with the title bar's close button.
+#include "platform/qt/QtWidgets.h"
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -49,7 +50,7 @@ protected:
             form->Close();
         });
         safety.start(5000);
-        QTimer::singleShot(0, form->Widget(), act);
+        QTimer::singleShot(0, QtWidgetOf(*form), act);
         form->ShowModal();
         return !closedByTest;
     }
@@ -69,37 +70,37 @@ TEST_F(CreditsWindow, WindowSettingsAndWiringAreTheDesigns) {
     EXPECT_EQ(form->Top(), 116);
     EXPECT_EQ(form->Font().Name, "MS Sans Serif");
     EXPECT_EQ(form->Font().Height, -11);
-    EXPECT_FALSE(form->Widget()->windowIcon().isNull());
+    EXPECT_FALSE(QtWidgetOf(*form)->windowIcon().isNull());
     EXPECT_TRUE(form->OnCreate == TNotifyEvent(form, &TForm2::FormCreate));
     EXPECT_TRUE(form->Image1->OnClick == TNotifyEvent(form, &TForm2::Image1Click));
     EXPECT_EQ(form->AllControls().size(), 1u);
     EXPECT_FALSE(form->Visible()) << "the window stays hidden until the main window closes";
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
 }
 
 TEST_F(CreditsWindow, ClientAreaAndPictureControlHaveThePicturesSize) {
     EXPECT_EQ(form->ClientWidth(), PictureSize.width());
     EXPECT_EQ(form->ClientHeight(), PictureSize.height());
-    EXPECT_EQ(form->Widget()->size(), PictureSize);
+    EXPECT_EQ(QtWidgetOf(*form)->size(), PictureSize);
 
     EXPECT_EQ(form->Image1->Left(), 0);
     EXPECT_EQ(form->Image1->Top(), 0);
     EXPECT_EQ(form->Image1->Width(), PictureSize.width());
     EXPECT_EQ(form->Image1->Height(), PictureSize.height());
-    EXPECT_EQ(form->Image1->Widget()->geometry(), QRect(QPoint(0, 0), PictureSize));
+    EXPECT_EQ(QtWidgetOf(*form->Image1)->geometry(), QRect(QPoint(0, 0), PictureSize));
 
     form->Show();
-    EXPECT_EQ(form->Widget()->size(), PictureSize) << "showing keeps the size";
-    EXPECT_EQ(form->Widget()->pos(), QPoint(200, 116));
+    EXPECT_EQ(QtWidgetOf(*form)->size(), PictureSize) << "showing keeps the size";
+    EXPECT_EQ(QtWidgetOf(*form)->pos(), QPoint(200, 116));
 }
 
 TEST_F(CreditsWindow, UserCannotResizeIt) {
     EXPECT_EQ(form->BorderStyle(), TBorderStyle::bsSingle);
-    EXPECT_EQ(form->Widget()->minimumSize(), PictureSize);
-    EXPECT_EQ(form->Widget()->maximumSize(), PictureSize);
+    EXPECT_EQ(QtWidgetOf(*form)->minimumSize(), PictureSize);
+    EXPECT_EQ(QtWidgetOf(*form)->maximumSize(), PictureSize);
     form->Show();
-    form->Widget()->resize(700, 500);
-    EXPECT_EQ(form->Widget()->size(), PictureSize);
+    QtWidgetOf(*form)->resize(700, 500);
+    EXPECT_EQ(QtWidgetOf(*form)->size(), PictureSize);
 }
 
 struct ClickPoint {
@@ -121,9 +122,9 @@ void ClickClientPoint(QWidget& client, const QPoint& at) {
 
 TEST_P(CreditsWindowClick, ClickOnThePictureEndsTheModalShowing) {
     const QPoint at = GetParam().at;
-    EXPECT_TRUE(ShowModalUntilClosedBy([&] { ClickClientPoint(*form->Widget(), at); }))
+    EXPECT_TRUE(ShowModalUntilClosedBy([&] { ClickClientPoint(*QtWidgetOf(*form), at); }))
         << "a click at " << GetParam().name << " did not close the window";
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
     EXPECT_FALSE(form->ModalShowing());
     EXPECT_FALSE(Application->Terminated()) << "only the main window's close ends the program";
 }
@@ -135,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Points, CreditsWindowClick,
                          [](const testing::TestParamInfo<ClickPoint>& info) { return std::string(info.param.name); });
 
 TEST_F(CreditsWindow, TitleBarCloseButtonEndsTheModalShowing) {
-    EXPECT_TRUE(ShowModalUntilClosedBy([&] { form->Widget()->close(); }));
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_TRUE(ShowModalUntilClosedBy([&] { QtWidgetOf(*form)->close(); }));
+    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
     EXPECT_FALSE(form->ModalShowing());
 }
 

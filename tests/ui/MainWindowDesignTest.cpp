@@ -1,6 +1,7 @@
 // The main window as built: every control's kind, parent, place, size, tab order, texts and
 // states, the window's settings, the members FormCreate leaves, the wiring of every event,
 // and the focus order the Tab key follows.
+#include "platform/qt/QtWidgets.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -236,8 +237,8 @@ protected:
         form->OnShow = TNotifyEvent();
         for (TLabeledEdit* editor : form->Editors) editor->OnExit = TNotifyEvent();
         form->Show();
-        form->Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+        QtWidgetOf(*form)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidgetOf(*form)));
     }
 
     std::string FocusedControlName() const {

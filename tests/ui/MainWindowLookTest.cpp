@@ -1,5 +1,6 @@
 // The main window as a user sees it with each shipped language file: every control draws in
 // the window's font, and every text fits its control in the design's geometry.
+#include "platform/qt/QtWidgets.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -8,7 +9,7 @@
 
 #include <sstream>
 
-#include "platform/Cp1252.h"
+#include "platform/qt/QtText.h"
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/app/StartedEditor.h"
 
@@ -21,15 +22,18 @@ protected:
         StartWith({"; cars", RecordLine("CARA"), "; end"});
     }
 
-    // Every control of the window, the labels of the labelled editors included.
+    // Every control of the window that is shown, the labels of the labelled editors included
+    // (the file list is never shown, and has no widget).
     std::vector<TControl*> Controls() const {
-        std::vector<TControl*> controls = form->AllControls();
+        std::vector<TControl*> controls;
+        for (TControl* control : form->AllControls())
+            if (control->Widget() != nullptr) controls.push_back(control);
         for (TLabeledEdit* editor : form->Editors) controls.push_back(&editor->EditLabel());
         return controls;
     }
 
     int TextWidth(const TControl& control, const std::string& text) const {
-        return control.Widget()->fontMetrics().horizontalAdvance(FromCp1252(text));
+        return QtWidgetOf(control)->fontMetrics().horizontalAdvance(FromCp1252(text));
     }
 };
 
@@ -38,15 +42,15 @@ std::string Describe(const TControl& control, const std::string& text) {
 }
 
 TEST_P(MainWindowLook, EveryControlDrawsInTheWindowsFont) {
-    const QFontInfo window(form->Widget()->font());
+    const QFontInfo window(QtWidgetOf(*form)->font());
     EXPECT_EQ(window.pixelSize(), 13) << "the design's text height";
     for (TControl* control : Controls()) {
-        const QFontInfo font(control->Widget()->font());
+        const QFontInfo font(QtWidgetOf(*control)->font());
         EXPECT_EQ(font.family(), window.family()) << control->Name();
         EXPECT_EQ(font.pixelSize(), window.pixelSize()) << control->Name();
     }
     for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox6}) {
-        const QFontInfo list(static_cast<QComboBox*>(box->Widget())->view()->font());
+        const QFontInfo list(static_cast<QComboBox*>(QtWidgetOf(*box))->view()->font());
         EXPECT_EQ(list.family(), window.family()) << box->Name() << "'s list";
     }
 }
@@ -55,13 +59,13 @@ TEST_P(MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
     for (TControl* control : Controls()) {
         auto* label = dynamic_cast<TLabel*>(control);
         if (label == nullptr || label->Caption().empty()) continue;
-        const QWidget* widget = label->Widget();
+        const QWidget* widget = QtWidgetOf(*label);
         const QRect bounds = widget->geometry();
         EXPECT_GE(bounds.width(), TextWidth(*label, label->Caption())) << Describe(*label, label->Caption());
         EXPECT_LE(bounds.right(), widget->parentWidget()->width() - 3) << Describe(*label, label->Caption());
         for (const QObject* child : widget->parentWidget()->children()) {
             const auto* neighbour = qobject_cast<const QWidget*>(child);
-            if (neighbour == nullptr || neighbour == widget || !neighbour->isVisibleTo(form->Widget())) continue;
+            if (neighbour == nullptr || neighbour == widget || !neighbour->isVisibleTo(QtWidgetOf(*form))) continue;
             EXPECT_FALSE(bounds.intersects(neighbour->geometry()))
                 << Describe(*label, label->Caption()) << " runs into " << neighbour->objectName().toStdString();
         }
@@ -70,13 +74,13 @@ TEST_P(MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
 
 TEST_P(MainWindowLook, EveryCaptionFitsItsControl) {
     for (TControl* control : Controls()) {
-        const int width = control->Widget()->width();
-        const QStyle* style = control->Widget()->style();
+        const int width = QtWidgetOf(*control)->width();
+        const QStyle* style = QtWidgetOf(*control)->style();
         if (auto* button = dynamic_cast<TButton*>(control)) {
             EXPECT_LE(TextWidth(*button, button->Caption()) + 8, width) << Describe(*button, button->Caption());
         } else if (auto* check = dynamic_cast<TCheckBox*>(control)) {
-            const int box = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check->Widget()) +
-                            style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check->Widget());
+            const int box = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, QtWidgetOf(*check)) +
+                            style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, QtWidgetOf(*check));
             EXPECT_LE(box + TextWidth(*check, check->Caption()), width) << Describe(*check, check->Caption());
         } else if (auto* frame = dynamic_cast<TGroupBox*>(control)) {
             // 8 pixels in from the left, and clear of the frame's double line on the right.
@@ -88,7 +92,7 @@ TEST_P(MainWindowLook, EveryCaptionFitsItsControl) {
 TEST_P(MainWindowLook, EveryChoiceFitsItsBox) {
     for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4, form->ComboBox5,
                            form->ComboBox6}) {
-        auto* combo = static_cast<QComboBox*>(box->Widget());
+        auto* combo = static_cast<QComboBox*>(QtWidgetOf(*box));
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();

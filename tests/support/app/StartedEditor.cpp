@@ -1,3 +1,4 @@
+#include "platform/qt/QtWidgets.h"
 #include "tests/support/app/StartedEditor.h"
 
 #include "tests/support/HandlingFixtures.h"
@@ -57,6 +58,6 @@ void StartedEditor::NameMessageSlots() {
 
 bool StartedEditor::CloseMainWindow() {
     creditsShown_ = false;
-    form->Widget()->close();
+    QtWidgetOf(*form)->close();
     return creditsShown_;
 }

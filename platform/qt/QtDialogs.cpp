@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "platform/Application.h"
-#include "platform/Cp1252.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 

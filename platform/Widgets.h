@@ -1,0 +1,169 @@
+// The widget set beneath the components: one narrow interface per kind of control, which each
+// toolkit implements (platform/qt/ on Linux, platform/win32/ on Windows), and the reports a
+// widget makes of what the user did. The components above keep every event rule; a widget
+// shows what its component tells it and reports the user's own actions, nothing more:
+//  - never a change the program made (setting a text, a selection, the items, a check state);
+//  - a focus move only when the user makes it (mouse or keyboard) from one control to another
+//    of the same window, never one to or from another window, a message box or a popup;
+//  - a close request only when the window system asks (the title bar's close button).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class IModalDialogs;
+struct TDecodedImage;
+
+enum class TBorderStyle { bsSizeable, bsSingle };
+
+struct TFont {
+    std::string Name;
+    int Height = -11;  // negative: the text height in pixels, as the design gives it
+};
+
+// Every control's widget.
+class IWidget {
+public:
+    virtual ~IWidget() = default;
+    // Left and top relative to the parent's client area (for a window, see IFormWidget).
+    virtual void SetBounds(int left, int top, int width, int height) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    // The tooltip shown while the pointer rests on the control; empty for none.
+    virtual void SetHint(const std::string& hint) = 0;
+    virtual void SetFocus() = 0;
+    // The control is its window's focus, whether or not the window is active.
+    virtual bool Focused() const = 0;
+    // The control's name, for whatever finds widgets by name (accessibility tools, tests).
+    virtual void SetName(const std::string& name) = 0;
+};
+
+// What a control's widget reports of the user's actions to its component.
+class IWidgetEvents {
+public:
+    virtual void UserChangedText() {}     // typed into an editor
+    virtual void UserChose(int index) {}  // chose an entry of a list box or drop-down
+    virtual void UserToggled() {}         // toggled a check box (mouse or space bar)
+    virtual void UserClicked() {}         // clicked a button (or pressed its key), or a picture
+
+protected:
+    ~IWidgetEvents() = default;
+};
+
+// What a window reports to its form.
+class IFormEvents {
+public:
+    // The user moved the focus from one control of the window to another. The answer is false
+    // when the move did not stand (the control left took the focus back): the click that made
+    // it must then not act on the control it was aimed at.
+    virtual bool UserMovedFocus(IWidget& from, IWidget& to) = 0;
+    // The window system asks the window to close.
+    virtual void CloseRequested() = 0;
+
+protected:
+    ~IFormEvents() = default;
+};
+
+// Static text; the component sizes it to its caption by the width the widget draws it in.
+class ILabelWidget : public IWidget {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual int TextWidth(const std::string& text) const = 0;
+};
+
+// A rectangle with a caption in its top edge that holds other controls.
+class IFrameWidget : public IWidget {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+};
+
+// A single-line text field.
+class IEditWidget : public IWidget {
+public:
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+class ICheckBoxWidget : public IWidget {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual bool Checked() const = 0;
+    virtual void SetChecked(bool checked) = 0;
+};
+
+class IButtonWidget : public IWidget {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+};
+
+// A list box or a drop-down (pick-only or with a text field). Items never sort themselves, and
+// changing them leaves no selection: the component sets the one it keeps.
+class IListWidget : public IWidget {
+public:
+    virtual void SetItems(const std::vector<std::string>& items) = 0;
+    virtual void AddItem(const std::string& item) = 0;
+    virtual int ItemIndex() const = 0;
+    // -1 selects nothing.
+    virtual void SetItemIndex(int index) = 0;
+    // A drop-down's current text: its text field's, or the selected item's.
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+// A decoded picture, drawn unscaled from the top-left corner.
+class IImageWidget : public IWidget {
+public:
+    virtual void SetPicture(const TDecodedImage& picture) = 0;
+};
+
+// A top-level window. Its bounds are its outer place on the screen and the size of its client
+// area: the frame and the title bar come on top, as the window system draws them.
+class IFormWidget : public IWidget {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+    // Set before the bounds: a single frame keeps the user from resizing the window.
+    virtual void SetBorderStyle(TBorderStyle style) = 0;
+    virtual int ClientWidth() const = 0;
+    virtual int ClientHeight() const = 0;
+    // Every control inside draws in this font.
+    virtual void SetFont(const TFont& font) = 0;
+    // An image among the program's resources (see Resources.h).
+    virtual void SetIcon(const std::string& resource) = 0;
+    // The controls that take the focus, in the order the Tab key moves through them.
+    virtual void SetFocusChain(const std::vector<IWidget*>& chain) = 0;
+    // Shows the window and returns once EndModal has been called, the other windows of the
+    // program disabled meanwhile.
+    virtual void RunModal() = 0;
+    virtual void EndModal() = 0;
+};
+
+enum class TListKind { ListBox, DropDownList, DropDown };
+
+// The toolkit: makes the widgets, runs the message loop and provides the modal dialogs.
+class IWidgetSet {
+public:
+    virtual ~IWidgetSet() = default;
+
+    virtual std::unique_ptr<IFormWidget> CreateForm(IFormEvents& events) = 0;
+    // parent is a form's or a frame's widget.
+    virtual std::unique_ptr<ILabelWidget> CreateLabel(IWidget& parent) = 0;
+    virtual std::unique_ptr<IFrameWidget> CreateFrame(IWidget& parent) = 0;
+    virtual std::unique_ptr<IEditWidget> CreateEdit(IWidget& parent, IWidgetEvents& events) = 0;
+    virtual std::unique_ptr<ICheckBoxWidget> CreateCheckBox(IWidget& parent, IWidgetEvents& events) = 0;
+    virtual std::unique_ptr<IButtonWidget> CreateButton(IWidget& parent, IWidgetEvents& events) = 0;
+    virtual std::unique_ptr<IListWidget> CreateList(IWidget& parent, TListKind kind, IWidgetEvents& events) = 0;
+    virtual std::unique_ptr<IImageWidget> CreateImage(IWidget& parent, IWidgetEvents& events) = 0;
+
+    // The name the program is known by to the desktop (never part of a window's caption).
+    virtual void SetApplicationTitle(const std::string& title) = 0;
+    virtual std::unique_ptr<IModalDialogs> CreateDialogs() = 0;
+    // Runs until Quit.
+    virtual void RunMessageLoop() = 0;
+    virtual void Quit() = 0;
+};
+
+// The toolkit this build of the program runs on, made once before the application object,
+// and its own message boxes and dialogs (which its CreateDialogs gives too).
+std::unique_ptr<IWidgetSet> CreateDesktopWidgetSet(int& argc, char** argv);
+std::unique_ptr<IModalDialogs> CreateDesktopDialogs();
