@@ -129,7 +129,8 @@ void TGroupBox::SetCaption(const std::string& caption) {
 
 TListControl::TListControl(TWinControl* parent, std::string name, TListKind kind)
     : TControl(parent, std::move(name), Toolkit().CreateList(ContainerWidget(parent), kind, *this)),
-      Items([this](const std::string* added) { ItemsChanged(added); }) {}
+      Items([this](const std::string* added) { ItemsChanged(added); }),
+      editable_(kind == TListKind::DropDown) {}
 
 int TListControl::ItemIndex() const { return List().ItemIndex(); }
 
@@ -145,7 +146,7 @@ bool TListControl::SelectionChangedTo(int index) {
 }
 
 // Changing the items keeps the selection where it was, as long as that entry is still there,
-// and an editable box keeps its text.
+// and an editable box keeps its text, typed or chosen.
 void TListControl::ItemsChanged(const std::string* added) {
     const int kept = List().ItemIndex();
     const std::string keptText = List().Text();
@@ -155,7 +156,7 @@ void TListControl::ItemsChanged(const std::string* added) {
         List().SetItems(Items.Lines().Lines());
     List().SetItemIndex(kept < Items.Count() ? kept : -1);
     selected_ = List().ItemIndex();
-    if (selected_ < 0 && List().Text() != keptText) List().SetText(keptText);
+    if (editable_ && List().Text() != keptText) List().SetText(keptText);
 }
 
 // ---------------------------------------------------------------- TListBox

@@ -176,6 +176,7 @@ protected:
 
 private:
     void ItemsChanged(const std::string* added);
+    bool editable_;
     int selected_ = -1;
 };
 

@@ -1,8 +1,8 @@
 // The program's only contact with the operating system's file calls (POSIX here).
 #include "platform/FileSystem.h"
 
-#include "platform/Ascii.h"
 #include "platform/Cp1252.h"
+#include "platform/FileNames.h"
 #include "platform/SysUtils.h"
 
 #include <algorithm>
@@ -53,52 +53,6 @@ private:
 struct FolderCloser {
     void operator()(DIR* dir) const { closedir(dir); }
 };
-
-bool SameIgnoringCase(char a, char b) { return AsciiLower(a) == AsciiLower(b); }
-
-// "*" stands for any run of characters, "?" for exactly one. On a mismatch the last "*"
-// is made to swallow one more character, which is enough as any earlier "*" could only
-// have matched less.
-bool MatchesMask(const std::string& name, const std::string& mask) {
-    std::size_t n = 0;
-    std::size_t m = 0;
-    std::size_t starMask = std::string::npos;
-    std::size_t starName = 0;
-    while (n < name.size()) {
-        if (m < mask.size() && mask[m] == '*') {
-            starMask = m++;
-            starName = n;
-        } else if (m < mask.size() && (mask[m] == '?' || SameIgnoringCase(mask[m], name[n]))) {
-            ++m;
-            ++n;
-        } else if (starMask != std::string::npos) {
-            m = starMask + 1;
-            n = ++starName;
-        } else {
-            return false;
-        }
-    }
-    while (m < mask.size() && mask[m] == '*') ++m;
-    return m == mask.size();
-}
-
-int CompareIgnoringCase(const std::string& a, const std::string& b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
-        const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
-// Names equal but for case are ordered by their bytes, so a listing never depends on the
-// order in which the folder happens to hold its entries.
-bool ListingOrder(const std::string& a, const std::string& b) {
-    const int byCase = CompareIgnoringCase(a, b);
-    return byCase != 0 ? byCase < 0 : a < b;
-}
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');

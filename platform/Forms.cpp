@@ -81,8 +81,10 @@ void TForm::SetFont(const TFont& font) {
     font_ = font;
     Window().SetFont(font);
     // Labels fit their captions, which the new font draws in another width.
-    for (TControl* control : AllControls())
+    for (TControl* control : AllControls()) {
         if (auto* label = dynamic_cast<TLabel*>(control)) label->AdjustSize();
+        if (auto* editor = dynamic_cast<TLabeledEdit*>(control)) editor->EditLabel().AdjustSize();
+    }
 }
 
 void TForm::SetIcon(const std::string& resource) { Window().SetIcon(resource); }

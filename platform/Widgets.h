@@ -43,7 +43,7 @@ public:
 class IWidgetEvents {
 public:
     virtual void UserChangedText() {}     // typed into an editor
-    virtual void UserChose(int index) {}  // chose an entry of a list box or drop-down
+    virtual void UserChose(int /*index*/) {}  // chose an entry of a list box or drop-down
     virtual void UserToggled() {}         // toggled a check box (mouse or space bar)
     virtual void UserClicked() {}         // clicked a button (or pressed its key), or a picture
 

@@ -5,12 +5,23 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <stdlib.h>
+#include <random>
+#include <string>
 
+// A fresh folder of a name nobody else has: creating one that exists fails, so another name
+// is tried.
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wendrix-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate =
+            std::filesystem::temp_directory_path() / ("wendrix-test-" + std::to_string(random()));
+        std::error_code failed;
+        if (std::filesystem::create_directory(candidate, failed)) {
+            path_ = candidate.string();
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempFolder::~TempFolder() {

@@ -1,0 +1,905 @@
+// The widget set on the Win32 API: Windows' own controls for every kind, the window, the
+// message loop, the desktop's message boxes and open-file dialog. The widgets report the
+// user's own actions only: notifications that the program's own changes cause are ignored
+// under a guard, and a click that a refused focus move cancels never reaches its control.
+// Geometry arrives in the design's pixels (96 per inch) and is scaled by the display's DPI.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+// The program's own MessageBox functions keep their name.
+#undef MessageBox
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Cp1252.h"
+#include "platform/JpegImage.h"
+#include "platform/SysUtils.h"
+#include "platform/Widgets.h"
+
+namespace {
+
+// ---------------------------------------------------------------- texts and scale
+
+std::wstring Wide(std::string_view bytes) {
+    std::wstring text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) text.push_back(static_cast<wchar_t>(CharacterOfCp1252(static_cast<unsigned char>(byte))));
+    return text;
+}
+
+std::string Narrow(const std::wstring& text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        // A character outside the basic plane is one character, though two UTF-16 units.
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) ++i;
+        bytes.push_back(c >= 0xD800 && c <= 0xDFFF ? '?' : Cp1252OfCharacter(c));
+    }
+    return bytes;
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The display's pixels per design pixel.
+int Dpi() {
+    static const int dpi = [] {
+        HDC screen = GetDC(nullptr);
+        const int value = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+        return value > 0 ? value : 96;
+    }();
+    return dpi;
+}
+int Scaled(int design) { return MulDiv(design, Dpi(), 96); }
+int Unscaled(int device) { return MulDiv(device, 96, Dpi()); }
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+const wchar_t* const FormClass = L"WendrixForm";
+const wchar_t* const FrameClass = L"WendrixFrame";
+const wchar_t* const PictureClass = L"WendrixPicture";
+
+// ---------------------------------------------------------------- registry
+
+class Win32Form;
+
+// What every widget of this set can do beyond its interface: take a notification meant for
+// it, and tell the window it belongs to.
+class INotified {
+public:
+    virtual void Notify(WORD code) = 0;
+    virtual HWND Handle() const = 0;
+    // Takes the focus when clicked with the mouse.
+    virtual bool TakesFocusOnClick() const = 0;
+
+protected:
+    ~INotified() = default;
+};
+
+std::map<HWND, INotified*>& Registry() {
+    static std::map<HWND, INotified*> registry;
+    return registry;
+}
+
+// The registered widget that is `window` or holds it (an editable drop-down's text field).
+INotified* RegisteredAncestor(HWND window) {
+    for (; window != nullptr; window = GetParent(window)) {
+        const auto found = Registry().find(window);
+        if (found != Registry().end()) return found->second;
+        if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0) break;
+    }
+    return nullptr;
+}
+
+std::map<HWND, Win32Form*>& Forms() {
+    static std::map<HWND, Win32Form*> forms;
+    return forms;
+}
+
+Win32Form* FormOf(HWND window) {
+    const auto found = Forms().find(GetAncestor(window, GA_ROOT));
+    return found == Forms().end() ? nullptr : found->second;
+}
+
+// Holds a counter up while the program itself changes a control, so that the notifications
+// it causes are known not to be the user's.
+class ProgramChange {
+public:
+    explicit ProgramChange(int& counter) : counter_(counter) { ++counter_; }
+    ~ProgramChange() { --counter_; }
+
+private:
+    int& counter_;
+};
+
+// ---------------------------------------------------------------- the window
+
+class Win32Form : public IFormWidget, public INotified {
+public:
+    explicit Win32Form(IFormEvents& events);
+    ~Win32Form() override;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override { EnableWindow(window_, enabled); }
+    void SetHint(const std::string&) override {}
+    void SetFocus() override { ::SetFocus(window_); }
+    bool Focused() const override { return GetFocus() == window_; }
+    void SetName(const std::string&) override {}
+    void SetCaption(const std::string& caption) override { SetWindowTextW(window_, Wide(caption).c_str()); }
+    void SetBorderStyle(TBorderStyle style) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetFont(const TFont& font) override;
+    void SetIcon(const std::string& resource) override;
+    void SetFocusChain(const std::vector<IWidget*>& chain) override;
+    void RunModal() override;
+    void EndModal() override { modalEnded_ = true; PostMessageW(window_, WM_NULL, 0, 0); }
+    void Notify(WORD) override {}
+    HWND Handle() const override { return window_; }
+    bool TakesFocusOnClick() const override { return false; }
+
+    IFormEvents& Events() const { return events_; }
+    HFONT Font() const { return font_; }
+    HWND Tooltip();
+    // The control this window gives the focus to when it is active.
+    HWND FocusedControl() const { return focused_; }
+    void RememberFocus(HWND control) { focused_ = control; }
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    IFormEvents& events_;
+    HWND window_ = nullptr;
+    HWND tooltip_ = nullptr;
+    HWND focused_ = nullptr;
+    HFONT font_ = nullptr;
+    HICON icon_ = nullptr;
+    DWORD style_ = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    bool modalEnded_ = false;
+    bool shownOnce_ = false;
+};
+
+// ---------------------------------------------------------------- the common part of controls
+
+LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+
+template <class Interface>
+class Win32Control : public Interface, public INotified {
+public:
+    Win32Control(IWidget& parent, const wchar_t* windowClass, DWORD style, DWORD exStyle = 0)
+        : window_(CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                                  dynamic_cast<INotified&>(parent).Handle(), nullptr, Instance(), nullptr)) {
+        Registry()[window_] = this;
+        if (Win32Form* form = FormOf(window_); form != nullptr && form->Font() != nullptr)
+            SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form->Font()), FALSE);
+        SetWindowSubclass(window_, ControlProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~Win32Control() override {
+        Registry().erase(window_);
+        RemoveWindowSubclass(window_, ControlProcedure, 1);
+        DestroyWindow(window_);
+    }
+
+    void SetBounds(int left, int top, int width, int height) override {
+        MoveWindow(window_, Scaled(left), Scaled(top), Scaled(width), Scaled(height) + ExtraHeight(), TRUE);
+    }
+    void SetVisible(bool visible) override { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
+    void SetEnabled(bool enabled) override { EnableWindow(window_, enabled); }
+    void SetHint(const std::string& hint) override {
+        Win32Form* form = FormOf(window_);
+        if (form == nullptr) return;
+        hint_ = Wide(hint);
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = GetParent(window_);
+        tool.uId = reinterpret_cast<UINT_PTR>(window_);
+        tool.lpszText = hint_.data();
+        SendMessageW(form->Tooltip(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        if (!hint_.empty()) SendMessageW(form->Tooltip(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    void SetFocus() override { ::SetFocus(window_); }
+    bool Focused() const override {
+        const Win32Form* form = FormOf(window_);
+        const HWND focus = form != nullptr ? form->FocusedControl() : GetFocus();
+        return focus == window_ || (focus != nullptr && IsChild(window_, focus));
+    }
+    void SetName(const std::string& name) override { name_ = name; }
+    void Notify(WORD) override {}
+    HWND Handle() const override { return window_; }
+    bool TakesFocusOnClick() const override { return true; }
+
+protected:
+    // A drop-down's window reaches down over its list.
+    virtual int ExtraHeight() const { return 0; }
+
+private:
+    HWND window_;
+    std::wstring hint_;
+    std::string name_;
+};
+
+// Tells the window that the user moves the focus from one control to another; false when the
+// move did not stand. The move is told before it is made, so the exit of the control left
+// runs before the click or key that moves the focus acts, and can cancel it.
+bool UserMovesFocus(Win32Form& form, HWND from, HWND to) {
+    INotified* left = from != nullptr ? RegisteredAncestor(from) : nullptr;
+    INotified* reached = to != nullptr ? RegisteredAncestor(to) : nullptr;
+    auto* leftWidget = dynamic_cast<IWidget*>(left);
+    auto* reachedWidget = dynamic_cast<IWidget*>(reached);
+    if (leftWidget == nullptr || reachedWidget == nullptr || left == reached) return true;
+    return form.Events().UserMovedFocus(*leftWidget, *reachedWidget);
+}
+
+const wchar_t* const SwallowRelease = L"Wendrix.SwallowRelease";
+
+// The focus the window keeps, the click that a refused focus move cancels (its press and its
+// release), and the wheel that only the focused control takes.
+LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    switch (message) {
+        case WM_SETFOCUS:
+            if (Win32Form* form = FormOf(window)) form->RememberFocus(window);
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            Win32Form* form = FormOf(window);
+            const auto self = Registry().find(window);
+            if (form == nullptr || self == Registry().end() || !self->second->TakesFocusOnClick()) break;
+            const HWND focus = form->FocusedControl();
+            if (focus == window || (focus != nullptr && IsChild(window, focus))) break;
+            if (!UserMovesFocus(*form, focus, window)) {
+                SetPropW(window, SwallowRelease, reinterpret_cast<HANDLE>(1));
+                return 0;
+            }
+            break;
+        }
+        case WM_LBUTTONUP:
+            if (RemovePropW(window, SwallowRelease) != nullptr) return 0;
+            break;
+        case WM_MOUSEWHEEL:
+            // As on the design's desktop, the wheel acts only on the control that has the focus.
+            if (GetFocus() != window && !IsChild(window, GetFocus())) return 0;
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// ---------------------------------------------------------------- the kinds of control
+
+class Win32Label : public Win32Control<ILabelWidget> {
+public:
+    explicit Win32Label(IWidget& parent) : Win32Control(parent, L"STATIC", SS_LEFT | SS_NOPREFIX) {}
+    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+    int TextWidth(const std::string& text) const override {
+        const std::wstring wide = Wide(text);
+        HDC dc = GetDC(Handle());
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(Handle(), dc);
+        return (size.cx * 96 + Dpi() - 1) / Dpi();
+    }
+    bool TakesFocusOnClick() const override { return false; }
+};
+
+class Win32Frame : public Win32Control<IFrameWidget> {
+public:
+    explicit Win32Frame(IWidget& parent) : Win32Control(parent, FrameClass, 0, WS_EX_CONTROLPARENT) {}
+    void SetCaption(const std::string& caption) override {
+        SetWindowTextW(Handle(), Wide(caption).c_str());
+        InvalidateRect(Handle(), nullptr, TRUE);
+    }
+    bool TakesFocusOnClick() const override { return false; }
+};
+
+class Win32Edit : public Win32Control<IEditWidget> {
+public:
+    Win32Edit(IWidget& parent, IWidgetEvents& events)
+        : Win32Control(parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events_(events) {
+        // A token of the handling file may be of any length; the editor holds it whole.
+        SendMessageW(Handle(), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    }
+    std::string Text() const override { return Narrow(WindowText(Handle())); }
+    void SetText(const std::string& text) override {
+        ProgramChange change(programSetting_);
+        SetWindowTextW(Handle(), Wide(text).c_str());
+    }
+    void Notify(WORD code) override {
+        if (code == EN_CHANGE && programSetting_ == 0) events_.UserChangedText();
+    }
+
+private:
+    IWidgetEvents& events_;
+    int programSetting_ = 0;
+};
+
+class Win32CheckBox : public Win32Control<ICheckBoxWidget> {
+public:
+    Win32CheckBox(IWidget& parent, IWidgetEvents& events)
+        : Win32Control(parent, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX), events_(events) {}
+    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+    bool Checked() const override { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    void SetChecked(bool checked) override {
+        SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    // BN_CLICKED comes from the mouse and the space bar, never from BM_SETCHECK.
+    void Notify(WORD code) override {
+        if (code == BN_CLICKED) events_.UserToggled();
+    }
+
+private:
+    IWidgetEvents& events_;
+};
+
+class Win32Button : public Win32Control<IButtonWidget> {
+public:
+    Win32Button(IWidget& parent, IWidgetEvents& events)
+        : Win32Control(parent, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events_(events) {}
+    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+    void Notify(WORD code) override {
+        if (code == BN_CLICKED) events_.UserClicked();
+    }
+
+private:
+    IWidgetEvents& events_;
+};
+
+constexpr int ItemHeight = 13;
+
+class Win32ListBox : public Win32Control<IListWidget> {
+public:
+    Win32ListBox(IWidget& parent, IWidgetEvents& events)
+        : Win32Control(parent, L"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                       WS_EX_CLIENTEDGE),
+          events_(events) {
+        SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight));
+    }
+    void SetItems(const std::vector<std::string>& items) override {
+        SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
+        for (const std::string& item : items) AddItem(item);
+    }
+    void AddItem(const std::string& item) override {
+        SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+    }
+    int ItemIndex() const override { return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0)); }
+    void SetItemIndex(int index) override { SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+    std::string Text() const override {
+        const int index = ItemIndex();
+        if (index < 0) return {};
+        std::wstring text(static_cast<std::size_t>(SendMessageW(Handle(), LB_GETTEXTLEN, index, 0)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageW(Handle(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
+        return Narrow(text);
+    }
+    void SetText(const std::string&) override {}
+    // LB_SETCURSEL sends no LBN_SELCHANGE: every one is the user's.
+    void Notify(WORD code) override {
+        if (code == LBN_SELCHANGE) events_.UserChose(ItemIndex());
+    }
+
+private:
+    IWidgetEvents& events_;
+};
+
+class Win32ComboBox : public Win32Control<IListWidget> {
+public:
+    Win32ComboBox(IWidget& parent, bool editable, IWidgetEvents& events)
+        : Win32Control(parent, L"COMBOBOX",
+                       WS_TABSTOP | WS_VSCROLL | (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST)),
+          events_(events) {
+        SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, Scaled(ItemHeight));
+    }
+    void SetItems(const std::vector<std::string>& items) override {
+        ProgramChange change(programSetting_);
+        SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+        for (const std::string& item : items) AddItem(item);
+    }
+    void AddItem(const std::string& item) override {
+        ProgramChange change(programSetting_);
+        SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+    }
+    int ItemIndex() const override { return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)); }
+    void SetItemIndex(int index) override {
+        ProgramChange change(programSetting_);
+        SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+    std::string Text() const override { return Narrow(WindowText(Handle())); }
+    void SetText(const std::string& text) override {
+        ProgramChange change(programSetting_);
+        if ((GetWindowLongPtrW(Handle(), GWL_STYLE) & 3) == CBS_DROPDOWN) SetWindowTextW(Handle(), Wide(text).c_str());
+    }
+    void Notify(WORD code) override {
+        if (code == CBN_SELCHANGE && programSetting_ == 0) events_.UserChose(ItemIndex());
+    }
+
+protected:
+    int ExtraHeight() const override { return Scaled(8 * ItemHeight + 2); }
+
+private:
+    IWidgetEvents& events_;
+    int programSetting_ = 0;
+};
+
+// A picture drawn unscaled from the top-left corner; a press and release of the left button
+// on it is a click.
+class Win32Image : public Win32Control<IImageWidget> {
+public:
+    Win32Image(IWidget& parent, IWidgetEvents& events) : Win32Control(parent, PictureClass, 0), events_(events) {
+        SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    void SetPicture(const TDecodedImage& picture) override {
+        width_ = picture.Width;
+        height_ = picture.Height;
+        // Device-independent rows: bottom to top is Windows' default, so the height goes
+        // negative; blue, green, red in each pixel; every row a multiple of four bytes.
+        stride_ = (width_ * 3 + 3) & ~3;
+        pixels_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_), 0);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const unsigned char* rgb = &picture.Rgb[(static_cast<std::size_t>(y) * width_ + x) * 3];
+                unsigned char* bgr = &pixels_[static_cast<std::size_t>(y) * stride_ + static_cast<std::size_t>(x) * 3];
+                bgr[0] = rgb[2];
+                bgr[1] = rgb[1];
+                bgr[2] = rgb[0];
+            }
+        InvalidateRect(Handle(), nullptr, TRUE);
+    }
+    bool TakesFocusOnClick() const override { return false; }
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* image = reinterpret_cast<Win32Image*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        switch (message) {
+            case WM_PAINT:
+                if (image != nullptr) {
+                    image->Paint();
+                    return 0;
+                }
+                break;
+            case WM_LBUTTONDOWN:
+                if (image != nullptr) {
+                    image->pressed_ = true;
+                    SetCapture(window);
+                }
+                return 0;
+            case WM_LBUTTONUP:
+                if (image != nullptr && image->pressed_) {
+                    image->pressed_ = false;
+                    ReleaseCapture();
+                    RECT area{};
+                    GetClientRect(window, &area);
+                    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+                    if (PtInRect(&area, at)) image->events_.UserClicked();
+                }
+                return 0;
+            default:
+                break;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+private:
+    void Paint() {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(Handle(), &paint);
+        if (!pixels_.empty()) {
+            BITMAPINFO info{};
+            info.bmiHeader.biSize = sizeof info.bmiHeader;
+            info.bmiHeader.biWidth = width_;
+            info.bmiHeader.biHeight = -height_;
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = 24;
+            info.bmiHeader.biCompression = BI_RGB;
+            StretchDIBits(dc, 0, 0, Scaled(width_), Scaled(height_), 0, 0, width_, height_, pixels_.data(), &info,
+                          DIB_RGB_COLORS, SRCCOPY);
+        }
+        EndPaint(Handle(), &paint);
+    }
+
+    IWidgetEvents& events_;
+    std::vector<unsigned char> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+    bool pressed_ = false;
+};
+
+// ---------------------------------------------------------------- window procedures
+
+// A frame as the design's desktop draws it: an etched rectangle whose top edge runs through
+// the middle of the caption, the caption 8 pixels from the left. It holds controls, whose
+// notifications go on to the window, as if they were the window's own.
+LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SETFONT:
+            SetPropW(window, L"Wendrix.Font", reinterpret_cast<HANDLE>(wParam));
+            if (LOWORD(lParam)) InvalidateRect(window, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(GetPropW(window, L"Wendrix.Font"));
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            HDC dc = BeginPaint(window, &paint);
+            const HGDIOBJ old = SelectObject(dc, static_cast<HFONT>(GetPropW(window, L"Wendrix.Font")));
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            RECT edge{};
+            GetClientRect(window, &edge);
+            edge.top = metrics.tmHeight / 2 - 1;
+            DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+            const std::wstring caption = WindowText(window);
+            if (!caption.empty()) {
+                SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+                SetTextColor(dc, GetSysColor(IsWindowEnabled(window) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+                SetBkMode(dc, OPAQUE);
+                TextOutW(dc, Scaled(8), 0, caption.c_str(), static_cast<int>(caption.size()));
+            }
+            SelectObject(dc, old);
+            EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_COMMAND:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+            return SendMessageW(GetAncestor(window, GA_ROOT), message, wParam, lParam);
+        case WM_DESTROY:
+            RemovePropW(window, L"Wendrix.Font");
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto found = Forms().find(window);
+    Win32Form* form = found == Forms().end() ? nullptr : found->second;
+    switch (message) {
+        case WM_COMMAND:
+            if (lParam != 0) {
+                const auto control = Registry().find(reinterpret_cast<HWND>(lParam));
+                if (control != Registry().end()) control->second->Notify(HIWORD(wParam));
+            }
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            // Labels and check boxes on the window's button-face colour.
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        case WM_CLOSE:
+            // The form decides, and hides the window itself.
+            if (form != nullptr) form->events_.CloseRequested();
+            return 0;
+        case WM_ACTIVATE:
+            // Back in the window, the focus goes to the control that had it.
+            if (LOWORD(wParam) != WA_INACTIVE && form != nullptr && form->focused_ != nullptr &&
+                IsWindow(form->focused_)) {
+                ::SetFocus(form->focused_);
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+Win32Form::Win32Form(IFormEvents& events) : events_(events) {
+    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass, L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100,
+                              nullptr, nullptr, Instance(), nullptr);
+    Forms()[window_] = this;
+}
+
+Win32Form::~Win32Form() {
+    Forms().erase(window_);
+    if (tooltip_ != nullptr) DestroyWindow(tooltip_);
+    DestroyWindow(window_);
+    if (font_ != nullptr) DeleteObject(font_);
+    if (icon_ != nullptr) DestroyIcon(icon_);
+}
+
+void Win32Form::SetBounds(int left, int top, int width, int height) {
+    RECT outer{0, 0, Scaled(width), Scaled(height)};
+    AdjustWindowRectEx(&outer, style_, FALSE, WS_EX_CONTROLPARENT);
+    SetWindowPos(window_, nullptr, Scaled(left), Scaled(top), outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Form::SetVisible(bool visible) {
+    if (!visible) {
+        ShowWindow(window_, SW_HIDE);
+        return;
+    }
+    ShowWindow(window_, SW_SHOW);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        SetForegroundWindow(window_);
+    }
+}
+
+void Win32Form::SetBorderStyle(TBorderStyle style) {
+    style_ = style == TBorderStyle::bsSingle ? (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN)
+                                             : (WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+    SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(style_ | (IsWindowVisible(window_) ? WS_VISIBLE : 0)));
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
+int Win32Form::ClientWidth() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return Unscaled(client.right);
+}
+
+int Win32Form::ClientHeight() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return Unscaled(client.bottom);
+}
+
+void Win32Form::SetFont(const TFont& font) {
+    const int height = font.Height < 0 ? font.Height : -font.Height;
+    HFONT created = CreateFontW(Scaled(height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, Wide(font.Name).c_str());
+    if (created == nullptr) return;
+    HFONT old = font_;
+    font_ = created;
+    // Windows' controls take no font from their parent: every one is told.
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    EnumChildWindows(
+        window_,
+        [](HWND child, LPARAM font) -> BOOL {
+            SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(font_));
+    if (old != nullptr) DeleteObject(old);
+}
+
+// The program's icon is the executable's first icon resource; a program without one keeps
+// the system's.
+void Win32Form::SetIcon(const std::string&) {
+    if (icon_ != nullptr) return;
+    icon_ = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    if (icon_ == nullptr) return;
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+}
+
+// The Tab key follows each level's stacking order: each control, and each frame before the
+// first control in it, goes to the bottom of its siblings in the order of the chain.
+void Win32Form::SetFocusChain(const std::vector<IWidget*>& chain) {
+    std::set<HWND> placed;
+    for (IWidget* widget : chain) {
+        std::vector<HWND> path;
+        for (HWND window = dynamic_cast<INotified&>(*widget).Handle(); window != nullptr && window != window_;
+             window = GetParent(window))
+            path.push_back(window);
+        for (auto level = path.rbegin(); level != path.rend(); ++level) {
+            if (!placed.insert(*level).second) continue;
+            SetWindowPos(*level, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+}
+
+HWND Win32Form::Tooltip() {
+    if (tooltip_ == nullptr) {
+        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                   Instance(), nullptr);
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scaled(400));
+    }
+    return tooltip_;
+}
+
+// The Tab key moves the focus as the window's stacking order says, but only once the control
+// left has agreed; a refused move leaves the key unused.
+bool IsDialogMessageOfOurs(MSG& message) {
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    const auto form = Forms().find(root);
+    if (root == nullptr || form == Forms().end()) return false;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+        const HWND focus = GetFocus();
+        const HWND next = GetNextDlgTabItem(root, focus, GetKeyState(VK_SHIFT) < 0);
+        if (next != nullptr && next != focus && !UserMovesFocus(*form->second, focus, next)) return true;
+    }
+    return IsDialogMessageW(root, &message);
+}
+
+// Runs the message loop until `done`; a WM_QUIT that comes first is put back for the outer loop.
+void RunMessagesUntil(const bool& done) {
+    MSG message{};
+    while (!done) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (IsDialogMessageOfOurs(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// The other windows of the program are disabled while this one is shown modally.
+void Win32Form::RunModal() {
+    std::vector<HWND> disabled;
+    for (const auto& [window, form] : Forms())
+        if (window != window_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
+            EnableWindow(window, FALSE);
+            disabled.push_back(window);
+        }
+    modalEnded_ = false;
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    RunMessagesUntil(modalEnded_);
+    for (HWND window : disabled)
+        if (IsWindow(window)) EnableWindow(window, TRUE);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+HWND ActiveOwner() {
+    const HWND active = GetActiveWindow();
+    return active != nullptr && Forms().count(active) != 0 ? active : nullptr;
+}
+
+class Win32Dialogs : public IModalDialogs {
+public:
+    TMsgAnswer MessageBox(const TMessageBoxRequest& request) override {
+        UINT flags = MB_OK;
+        if (request.Buttons == TMsgButtons::YesNo) flags = MB_YESNO;
+        if (request.Buttons == TMsgButtons::YesNoCancel) flags = MB_YESNOCANCEL;
+        if (request.Icon == TMsgIcon::Error) flags |= MB_ICONERROR;
+        if (request.Icon == TMsgIcon::Question) flags |= MB_ICONQUESTION;
+        switch (::MessageBoxW(ActiveOwner(), Wide(request.Text).c_str(), Wide(request.Caption).c_str(), flags)) {
+            case IDYES: return TMsgAnswer::Yes;
+            case IDNO: return TMsgAnswer::No;
+            case IDCANCEL: return request.Buttons == TMsgButtons::OK ? TMsgAnswer::OK : TMsgAnswer::Cancel;
+            default: return TMsgAnswer::OK;
+        }
+    }
+
+    // The chosen path goes on in the system's ANSI code page, like every path of the program;
+    // one that code page cannot hold is refused rather than spelt wrong.
+    bool OpenFile(const TOpenDialogRequest& request, std::string& fileName) override {
+        std::wstring filter = Wide(request.Filter);
+        std::replace(filter.begin(), filter.end(), L'|', L'\0');
+        filter.push_back(L'\0');
+        filter.push_back(L'\0');
+        std::wstring chosen(32768, L'\0');
+        OPENFILENAMEW dialog{};
+        dialog.lStructSize = sizeof dialog;
+        dialog.hwndOwner = ActiveOwner();
+        dialog.lpstrFilter = filter.c_str();
+        dialog.lpstrFile = chosen.data();
+        dialog.nMaxFile = static_cast<DWORD>(chosen.size());
+        dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+        if (!GetOpenFileNameW(&dialog)) return false;
+        chosen.resize(wcslen(chosen.c_str()));
+        BOOL lost = FALSE;
+        const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chosen.c_str(), static_cast<int>(chosen.size()),
+                                             nullptr, 0, nullptr, &lost);
+        std::string path(static_cast<std::size_t>(size), '\0');
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chosen.c_str(), static_cast<int>(chosen.size()), path.data(),
+                            size, nullptr, &lost);
+        if (lost) throw EFileError("Cannot use \"" + Narrow(chosen) + "\": the system's code page cannot hold its name.");
+        fileName = path;
+        return true;
+    }
+
+    void ErrorReport(const std::string& title, const std::string& message) override {
+        ::MessageBoxW(ActiveOwner(), Wide(message).c_str(), Wide(title).c_str(), MB_OK | MB_ICONERROR);
+    }
+};
+
+// ---------------------------------------------------------------- the application
+
+void RegisterClasses() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = Win32Form::Procedure;
+    form.hInstance = Instance();
+    form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    form.lpszClassName = FormClass;
+    RegisterClassExW(&form);
+
+    WNDCLASSEXW frame = form;
+    frame.lpfnWndProc = FrameProcedure;
+    frame.lpszClassName = FrameClass;
+    RegisterClassExW(&frame);
+
+    WNDCLASSEXW picture = form;
+    picture.lpfnWndProc = Win32Image::Procedure;
+    picture.lpszClassName = PictureClass;
+    RegisterClassExW(&picture);
+}
+
+// The program scales the design by the display's DPI itself; the system must not stretch
+// its windows as a bitmap. Newer systems are told per monitor, older ones for the system.
+void DeclareDpiAwareness() {
+    using SetContext = BOOL(WINAPI*)(HANDLE);
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    if (auto set = reinterpret_cast<SetContext>(
+            reinterpret_cast<void*>(GetProcAddress(user, "SetProcessDpiAwarenessContext")))) {
+        if (set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)))) return;  // per monitor, version 2
+    }
+    SetProcessDPIAware();
+}
+
+class Win32WidgetSet : public IWidgetSet {
+public:
+    Win32WidgetSet() {
+        DeclareDpiAwareness();
+        RegisterClasses();
+    }
+
+    std::unique_ptr<IFormWidget> CreateForm(IFormEvents& events) override { return std::make_unique<Win32Form>(events); }
+    std::unique_ptr<ILabelWidget> CreateLabel(IWidget& parent) override { return std::make_unique<Win32Label>(parent); }
+    std::unique_ptr<IFrameWidget> CreateFrame(IWidget& parent) override { return std::make_unique<Win32Frame>(parent); }
+    std::unique_ptr<IEditWidget> CreateEdit(IWidget& parent, IWidgetEvents& events) override {
+        return std::make_unique<Win32Edit>(parent, events);
+    }
+    std::unique_ptr<ICheckBoxWidget> CreateCheckBox(IWidget& parent, IWidgetEvents& events) override {
+        return std::make_unique<Win32CheckBox>(parent, events);
+    }
+    std::unique_ptr<IButtonWidget> CreateButton(IWidget& parent, IWidgetEvents& events) override {
+        return std::make_unique<Win32Button>(parent, events);
+    }
+    std::unique_ptr<IListWidget> CreateList(IWidget& parent, TListKind kind, IWidgetEvents& events) override {
+        if (kind == TListKind::ListBox) return std::make_unique<Win32ListBox>(parent, events);
+        return std::make_unique<Win32ComboBox>(parent, kind == TListKind::DropDown, events);
+    }
+    std::unique_ptr<IImageWidget> CreateImage(IWidget& parent, IWidgetEvents& events) override {
+        return std::make_unique<Win32Image>(parent, events);
+    }
+
+    void SetApplicationTitle(const std::string&) override {}
+    std::unique_ptr<IModalDialogs> CreateDialogs() override { return CreateDesktopDialogs(); }
+    void RunMessageLoop() override {
+        quit_ = false;
+        RunMessagesUntil(quit_);
+    }
+    void Quit() override {
+        quit_ = true;
+        PostQuitMessage(0);
+    }
+
+private:
+    bool quit_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<IWidgetSet> CreateDesktopWidgetSet(int&, char**) { return std::make_unique<Win32WidgetSet>(); }
+
+std::unique_ptr<IModalDialogs> CreateDesktopDialogs() { return std::make_unique<Win32Dialogs>(); }
