@@ -20,21 +20,22 @@ bool CopyFileReplacing(const std::string& source, const std::string& target);
 std::string ReadFileBytes(const std::string& path);
 
 // Replaces path with bytes atomically: a temporary file in the same folder, written in full,
-// flushed to disk, given the old file's permissions (and, for root, its owner) and renamed
-// over it. A link is followed, so the file it points at is replaced.
-// A write-protected file is refused (EACCES) and left as it is, even for root, whom the system
-// would let replace it: one whose owner has no write permission (the read-only attribute of
-// the desktop systems), or one the process may not write.
-// When the folder takes no new file (EACCES or EPERM) but the file exists and may be written,
-// the file is rewritten in place instead, so inode, permissions and owner stay. That is not
+// flushed to disk, given the old file's permissions (and, for root, its owner; on Windows its
+// attributes) and renamed over it (on Windows MoveFileExW with write-through). A link is
+// followed, so the file it points at is replaced.
+// A write-protected file is refused and left as it is, even for root, whom the system would
+// let replace it: one with the read-only attribute (on Linux: no write permission for its
+// owner), or one the process may not write.
+// When the folder takes no new file but the file exists and may be written, the file is
+// rewritten in place instead, so the file, its permissions and owner stay. That is not
 // atomic: the space is reserved first, so a full disk or a size limit fails before a byte
 // changes, and a failure after the first byte was written puts the old bytes back as far as it
 // can (the error says when it could not).
 // EFileError on failure, the old file then untouched unless that error says otherwise.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-// A file's name as a text of the window: the file system's own encoding (UTF-8 here) read,
-// then held in code page 1252 like every other text.
+// A file's name as a text of the window: the file system's own encoding (UTF-8 on Linux, the
+// ANSI code page on Windows) read, then held in code page 1252 like every other text.
 std::string Cp1252FromFileName(const std::string& name);
 
 // Names (without folder) of the regular files in folder whose name matches mask ("*.txt"),

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all on
-# Qt's offscreen platform.
+# Builds and runs every test: the Linux build with AddressSanitizer and UndefinedBehaviorSanitizer
+# on Qt's offscreen platform, and the Windows build, cross-built with MinGW-w64, under Wine
+# (its portable tests, the component tests, and the program closed end to end).
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$repo/build/tests"
+windows="$repo/build/windows-tests"
 
 "$repo/scripts/install-packages.sh"
+
+# The Windows program and its tests, run under Wine through the toolchain's emulator.
+"$repo/scripts/windows-deps.sh"
+cmake -S "$repo" -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DWENDRIX_TESTS=ON
+cmake --build "$windows" --parallel 2
+(cd "$windows" && ctest --output-on-failure --timeout 300)
+
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWENDRIX_SANITIZE=ON -DWENDRIX_TESTS=ON \
-  -DWENDRIX_E2E_TESTS=ON
+  -DWENDRIX_E2E_TESTS=ON -DWENDRIX_WINDOWS_PROGRAM="$windows/wendrix.exe"
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen

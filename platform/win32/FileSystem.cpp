@@ -1,5 +1,5 @@
 // The program's only contact with the operating system's file calls, on the Win32 API. Paths
-// are texts in the system's ANSI code page, as the program has always held them; every call
+// are texts in the system's ANSI code page, as the rest of the program holds them; every call
 // goes through the wide-character API, so a name is converted once, exactly, and a name the
 // code page cannot hold is an error rather than a different file.
 #define WIN32_LEAN_AND_MEAN
@@ -159,14 +159,14 @@ std::wstring SystemPathOf(const std::string& path, const std::string& action) {
     return SystemPath(*wide);
 }
 
-// The part of a path up to and with its last separator ("C:" for "C:name"), and the rest.
+// Where the name in a path begins: after its last separator, or after the drive in "C:name".
 std::size_t NameStart(const std::wstring& path) {
     const std::size_t separator = path.find_last_of(L"\\/");
     if (separator != std::wstring::npos) return separator + 1;
     return path.size() >= 2 && path[1] == L':' ? 2 : 0;
 }
 
-std::wstring FolderPartOf(const std::wstring& path) { return path.substr(0, NameStart(path)); }
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, NameStart(path)); }
 std::wstring NameOf(const std::wstring& path) { return path.substr(NameStart(path)); }
 
 // Owns an open file handle and closes it when it goes out of scope.
@@ -320,7 +320,7 @@ std::wstring TemporaryName(const std::wstring& targetName, unsigned attempt) {
 class TemporaryFile {
 public:
     TemporaryFile(const std::wstring& target, DWORD attributes) {
-        const std::wstring folder = FolderPartOf(target);
+        const std::wstring folder = FolderOf(target);
         const std::wstring name = NameOf(target);
         for (unsigned attempt = 0; attempt < 100; ++attempt) {
             const std::wstring path = SystemPath(folder + TemporaryName(name, attempt));
@@ -406,7 +406,7 @@ void RewriteInPlace(const std::string& path, const std::wstring& target,
 
     if (newSize > oldSize && !SetLength(handle, newSize)) {
         const DWORD error = GetLastError();
-        // A reservation that failed part way may have made the file longer already.
+        // A reservation that failed halfway may have made the file longer already.
         LARGE_INTEGER size{};
         if (GetFileSizeEx(handle, &size) && size.QuadPart != oldSize &&
             !SetLength(handle, oldSize))
@@ -530,7 +530,7 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     const std::optional<std::wstring> wide = WideFromAnsi(folder);
     if (!wide || wide->empty()) return names;
     const std::wstring prefix =
-        IsSeparator(wide->back()) || *wide == FolderPartOf(*wide) ? *wide : *wide + L"\\";
+        IsSeparator(wide->back()) || *wide == FolderOf(*wide) ? *wide : *wide + L"\\";
     // Every entry, matched here: the system's own matching also tries the short 8.3 names
     // ("*.txt" finds "notes.txt1") and treats "*.*" and "?" in ways of its own.
     WIN32_FIND_DATAW entry{};
