@@ -318,15 +318,6 @@ bool MakeFileWritable(const std::string& path) {
     return chmod(path.c_str(), (info.st_mode & 07777) | S_IWUSR) == 0;
 }
 
-bool CopyFileReplacing(const std::string& source, const std::string& target) {
-    try {
-        WriteFileAtomically(target, ReadFileBytes(source));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 std::string ReadFileBytes(const std::string& path) {
     // Non-blocking so that a pipe standing at the path is refused instead of waited on;
     // reading a regular file is not affected by it.

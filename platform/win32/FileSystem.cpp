@@ -466,15 +466,6 @@ bool MakeFileWritable(const std::string& path) {
     return SetFileAttributesW(systemPath.c_str(), writable != 0 ? writable : FILE_ATTRIBUTE_NORMAL) != 0;
 }
 
-bool CopyFileReplacing(const std::string& source, const std::string& target) {
-    try {
-        WriteFileAtomically(target, ReadFileBytes(source));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 std::string ReadFileBytes(const std::string& path) {
     const std::wstring systemPath = SystemPathOf(path, "Cannot open");
     // Others may go on writing it, as the game or another editor may hold it open.

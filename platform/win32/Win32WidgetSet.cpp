@@ -22,10 +22,12 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/JpegImage.h"
 #include "platform/SysUtils.h"
 #include "platform/Widgets.h"
+#include "platform/win32/Win32Widgets.h"
 
 namespace {
 
@@ -87,6 +89,8 @@ public:
     virtual HWND Handle() const = 0;
     // Takes the focus when clicked with the mouse.
     virtual bool TakesFocusOnClick() const = 0;
+    // Has taken a new font, which may have changed what the font decides.
+    virtual void FontChanged() {}
 
 protected:
     ~INotified() = default;
@@ -235,10 +239,11 @@ private:
     std::string name_;
 };
 
-// Tells the window that the user moves the focus from one control to another; false when the
-// move did not stand. The move is told before it is made, so the exit of the control left
-// runs before the click or key that moves the focus acts, and can cancel it.
-bool UserMovesFocus(Win32Form& form, HWND from, HWND to) {
+// Tells the window that the user has moved the focus from one control to another; false when
+// the move did not stand (the control left took the focus back). The focus has moved when
+// this is told, as the window's answer reads it; the click or key that moved it waits until
+// the control left has been told, so its exit runs first and can cancel it.
+bool UserMovedFocus(Win32Form& form, HWND from, HWND to) {
     INotified* left = from != nullptr ? RegisteredAncestor(from) : nullptr;
     INotified* reached = to != nullptr ? RegisteredAncestor(to) : nullptr;
     auto* leftWidget = dynamic_cast<IWidget*>(left);
@@ -249,26 +254,50 @@ bool UserMovesFocus(Win32Form& form, HWND from, HWND to) {
 
 const wchar_t* const SwallowRelease = L"Wendrix.SwallowRelease";
 
-// The focus the window keeps, the click that a refused focus move cancels (its press and its
-// release), and the wheel that only the focused control takes.
+// A press of the left button on a control that takes the focus from another control of the
+// window: the control takes the focus, the control left is told, and only then does the press
+// act, or, when the move did not stand, neither it nor its release does. The release may come
+// while the exit runs (its message box has a message loop of its own), or never reach the
+// control at all.
+LRESULT PressMovingTheFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A release that never came is awaited no longer.
+    RemovePropW(window, SwallowRelease);
+    Win32Form* form = FormOf(window);
+    const INotified* self = RegisteredAncestor(window);
+    if (form == nullptr || self == nullptr || !self->TakesFocusOnClick())
+        return DefSubclassProc(window, message, wParam, lParam);
+    const HWND control = self->Handle();
+    const HWND focus = form->FocusedControl();
+    if (focus == nullptr || focus == control || IsChild(control, focus))
+        return DefSubclassProc(window, message, wParam, lParam);
+
+    SetPropW(window, SwallowRelease, reinterpret_cast<HANDLE>(1));
+    ::SetFocus(window);
+    const bool stood = UserMovedFocus(*form, focus, window);
+    if (!IsWindow(window)) return 0;
+    const bool releasedMeanwhile = RemovePropW(window, SwallowRelease) == nullptr;
+    if (!stood) {
+        if (!releasedMeanwhile) SetPropW(window, SwallowRelease, reinterpret_cast<HANDLE>(1));
+        return 0;
+    }
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    // The release that came while the exit ran belongs to this press: the control gets the
+    // whole click.
+    if (releasedMeanwhile && IsWindow(window)) DefSubclassProc(window, WM_LBUTTONUP, 0, lParam);
+    return result;
+}
+
+// The focus the window keeps, the user's moves of it with the mouse, the click that a refused
+// move cancels (its press and its release), and the wheel that only the focused control takes.
 LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     switch (message) {
         case WM_SETFOCUS:
-            if (Win32Form* form = FormOf(window)) form->RememberFocus(window);
+            if (Win32Form* form = FormOf(window))
+                if (const INotified* self = RegisteredAncestor(window)) form->RememberFocus(self->Handle());
             break;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: {
-            Win32Form* form = FormOf(window);
-            const auto self = Registry().find(window);
-            if (form == nullptr || self == Registry().end() || !self->second->TakesFocusOnClick()) break;
-            const HWND focus = form->FocusedControl();
-            if (focus == window || (focus != nullptr && IsChild(window, focus))) break;
-            if (!UserMovesFocus(*form, focus, window)) {
-                SetPropW(window, SwallowRelease, reinterpret_cast<HANDLE>(1));
-                return 0;
-            }
-            break;
-        }
+        case WM_LBUTTONDBLCLK:
+            return PressMovingTheFocus(window, message, wParam, lParam);
         case WM_LBUTTONUP:
             if (RemovePropW(window, SwallowRelease) != nullptr) return 0;
             break;
@@ -276,6 +305,12 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
             // As on the design's desktop, the wheel acts only on the control that has the focus.
             if (GetFocus() != window && !IsChild(window, GetFocus())) return 0;
             break;
+        case WM_SETFONT: {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            const auto self = Registry().find(window);
+            if (self != Registry().end()) self->second->FontChanged();
+            return result;
+        }
         default:
             break;
     }
@@ -371,8 +406,10 @@ public:
         : Win32Control(parent, L"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                        WS_EX_CLIENTEDGE),
           events_(events) {
-        SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight));
+        FontChanged();
     }
+    // A new font sets the rows to its own height: the design's height goes back.
+    void FontChanged() override { SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight)); }
     void SetItems(const std::vector<std::string>& items) override {
         SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
         for (const std::string& item : items) AddItem(item);
@@ -406,7 +443,21 @@ public:
         : Win32Control(parent, L"COMBOBOX",
                        WS_TABSTOP | WS_VSCROLL | (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST)),
           events_(events) {
-        SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, Scaled(ItemHeight));
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        if (GetComboBoxInfo(Handle(), &parts)) {
+            list_ = parts.hwndList;
+            // The text field of an editable box is a window of its own, which the mouse and
+            // the focus reach directly.
+            if (editable && parts.hwndItem != nullptr && parts.hwndItem != Handle())
+                SetWindowSubclass(parts.hwndItem, ControlProcedure, 1, 0);
+        }
+        FontChanged();
+    }
+    // CB_SETITEMHEIGHT sets the rows of owner-drawn lists only, and a new font sets them to its
+    // own height: the list is told the design's height itself.
+    void FontChanged() override {
+        if (list_ != nullptr) SendMessageW(list_, LB_SETITEMHEIGHT, 0, Scaled(ItemHeight));
     }
     void SetItems(const std::vector<std::string>& items) override {
         ProgramChange change(programSetting_);
@@ -436,6 +487,7 @@ protected:
 
 private:
     IWidgetEvents& events_;
+    HWND list_ = nullptr;
     int programSetting_ = 0;
 };
 
@@ -714,18 +766,37 @@ HWND Win32Form::Tooltip() {
     return tooltip_;
 }
 
-// The Tab key moves the focus as the window's stacking order says, but only once the control
-// left has agreed; a refused move leaves the key unused.
+// The Tab key moves the focus as the window's stacking order says, as a dialog does, and the
+// control left is told once the next one has it: its exit may take the focus back. The key
+// itself types nothing.
+bool MovedByTab(HWND root, Win32Form& form, MSG& message) {
+    const HWND focus = GetFocus();
+    if (focus == nullptr || root != GetAncestor(focus, GA_ROOT)) return false;
+    const auto wants = SendMessageW(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+    if ((wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0) return false;
+    const INotified* control = RegisteredAncestor(focus);
+    const HWND from = control != nullptr ? control->Handle() : focus;
+    const HWND next = GetNextDlgTabItem(root, from == root ? nullptr : from, GetKeyState(VK_SHIFT) < 0);
+    if (next == nullptr || next == from) return true;
+    if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) SendMessageW(next, EM_SETSEL, 0, -1);
+    ::SetFocus(next);
+    UserMovedFocus(form, focus, next);
+    return true;
+}
+
 bool IsDialogMessageOfOurs(MSG& message) {
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
     const auto form = Forms().find(root);
     if (root == nullptr || form == Forms().end()) return false;
-    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
-        const HWND focus = GetFocus();
-        const HWND next = GetNextDlgTabItem(root, focus, GetKeyState(VK_SHIFT) < 0);
-        if (next != nullptr && next != focus && !UserMovesFocus(*form->second, focus, next)) return true;
-    }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && MovedByTab(root, *form->second, message))
+        return true;
     return IsDialogMessageW(root, &message);
+}
+
+void HandleMessage(MSG& message) {
+    if (IsDialogMessageOfOurs(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 // Runs the message loop until `done`; a WM_QUIT that comes first is put back for the outer loop.
@@ -737,9 +808,7 @@ void RunMessagesUntil(const bool& done) {
             if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
-        if (IsDialogMessageOfOurs(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        HandleMessage(message);
     }
 }
 
@@ -903,3 +972,17 @@ private:
 std::unique_ptr<IWidgetSet> CreateDesktopWidgetSet(int&, char**) { return std::make_unique<Win32WidgetSet>(); }
 
 std::unique_ptr<IModalDialogs> CreateDesktopDialogs() { return std::make_unique<Win32Dialogs>(); }
+
+HWND Win32HandleOf(const TControl& control) {
+    const auto* widget = dynamic_cast<const INotified*>(control.Widget());
+    return widget != nullptr ? widget->Handle() : nullptr;
+}
+
+bool Win32ProcessPendingMessages() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) return false;
+        HandleMessage(message);
+    }
+    return true;
+}

@@ -21,19 +21,7 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 start="$tmp/start"
 
-fail() {
-  echo "FAILED: $*" >&2
-  [ -s "$tmp/wendrix.log" ] && { echo "--- output ---" >&2; cat "$tmp/wendrix.log" >&2; }
-  exit 1
-}
-
-snapshot() {
-  (
-    cd "$start" || exit 1
-    find . -mindepth 1 -type d | LC_ALL=C sort
-    find . -type f -print0 | LC_ALL=C sort -z | xargs -0 -r sha256sum
-  )
-}
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 "$repo/scripts/prepare-work-folder.sh" "$start" || fail "could not prepare the start folder"
 # The game folder as the Windows program names it: Wine shows the root as drive Z:.
@@ -65,9 +53,5 @@ session_status=$?
 exit_code="$(cat "$tmp/status")"
 [ "$exit_code" = "0" ] || fail "the program ended with exit code $exit_code, not 0"
 
-snapshot >"$tmp/after" || fail "could not read the start folder after the run"
-if ! diff -u "$tmp/before" "$tmp/after" >"$tmp/changes"; then
-  cat "$tmp/changes" >&2
-  fail "files in the start or game folder changed (above: - before, + after)"
-fi
+expect_no_file_changed
 echo "wendrix.exe closed under Wine through the window manager's close requests with exit code 0 and changed no file."

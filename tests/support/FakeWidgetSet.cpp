@@ -234,60 +234,20 @@ void FakeForm::LeaveModal() {
     Erase(set_.modal_, this);
 }
 
-// ---------------------------------------------------------------- FakeDialogs
-
-namespace {
-const char* KindName(RecordedBox::Kind kind) {
-    switch (kind) {
-        case RecordedBox::Kind::MessageBox: return "message box";
-        case RecordedBox::Kind::OpenDialog: return "open dialog";
-        case RecordedBox::Kind::ErrorReport: return "error report";
-    }
-    return "?";
-}
-}  // namespace
-
-FakeDialogs::~FakeDialogs() { VerifyAllAnswered(); }
-
-void FakeDialogs::VerifyAllAnswered() {
-    for (const Answer& answer : answers_) ADD_FAILURE() << "expected " << KindName(answer.kind) << " did not come";
-    answers_.clear();
-}
-
-FakeDialogs::Answer FakeDialogs::Next(RecordedBox box) {
-    if (const FakeForm* active = widgets_.ActiveWindow(); active != nullptr && active->Focus() != nullptr)
-        box.focus = active->Focus()->Name();
-    boxes_.push_back(box);
-    if (answers_.empty() || answers_.front().kind != box.kind) {
-        ADD_FAILURE() << "unexpected " << KindName(box.kind) << ": \"" << box.text << "\" / \"" << box.caption << "\"";
-        return {box.kind, TMsgAnswer::Cancel, {}};
-    }
-    Answer answer = answers_.front();
-    answers_.pop_front();
-    return answer;
-}
-
-TMsgAnswer FakeDialogs::MessageBox(const TMessageBoxRequest& request) {
-    return Next({RecordedBox::Kind::MessageBox, request.Text, request.Caption, request.Buttons, request.Icon, {}}).answer;
-}
-
-bool FakeDialogs::OpenFile(const TOpenDialogRequest& request, std::string& fileName) {
-    const Answer answer =
-        Next({RecordedBox::Kind::OpenDialog, request.Filter, {}, TMsgButtons::OK, TMsgIcon::None, {}});
-    if (answer.file.empty()) return false;
-    fileName = answer.file;
-    return true;
-}
-
-void FakeDialogs::ErrorReport(const std::string& title, const std::string& message) {
-    Next({RecordedBox::Kind::ErrorReport, message, title, TMsgButtons::OK, TMsgIcon::Error, {}});
-}
-
 // ---------------------------------------------------------------- FakeWidgetSet
 
 FakeWidgetSet::~FakeWidgetSet() {
     // Widgets the test still holds must not call back into a set that is gone.
     for (FakeWidget* widget : widgets_) ADD_FAILURE() << "widget " << widget->Name() << " outlives its widget set";
+}
+
+// The dialogs record which control of the active window has the focus when a box comes.
+std::unique_ptr<IModalDialogs> FakeWidgetSet::CreateDialogs() {
+    ScriptedDialogs::SetFocusNameSource([this] {
+        const FakeForm* active = ActiveWindow();
+        return active != nullptr && active->Focus() != nullptr ? active->Focus()->Name() : std::string();
+    });
+    return std::make_unique<ScriptedDialogs>();
 }
 
 std::unique_ptr<IFormWidget> FakeWidgetSet::CreateForm(IFormEvents& events) {
@@ -538,7 +498,11 @@ std::unique_ptr<IWidgetSet> MakeWidgetSet(FakeWidgetSet*& made) {
 
 FakeProgram::FakeProgram()
     : widgets_(nullptr), dialogs_(nullptr), application_(MakeWidgetSet(widgets_)) {
-    dialogs_ = &dynamic_cast<FakeDialogs&>(application_.Dialogs());
+    dialogs_ = &dynamic_cast<ScriptedDialogs&>(application_.Dialogs());
 }
 
-FakeProgram::~FakeProgram() = default;
+// Every box the test expected must have come.
+FakeProgram::~FakeProgram() {
+    dialogs_->VerifyAllAnswered();
+    ScriptedDialogs::SetFocusNameSource(nullptr);
+}

@@ -260,41 +260,6 @@ private:
     int timesShown_ = 0;
 };
 
-// Message boxes, the open dialog and the error report, recorded and answered from a script as
-// the scripted dialogs of the window tests do; a box the script did not expect fails the test.
-// A box's focus is the name of the control that has the focus in the active window.
-class FakeDialogs : public IModalDialogs {
-public:
-    explicit FakeDialogs(const FakeWidgetSet& widgets) : widgets_(widgets) {}
-    ~FakeDialogs() override;
-
-    void ExpectMessageBox(TMsgAnswer answer) { answers_.push_back({RecordedBox::Kind::MessageBox, answer, {}}); }
-    // An empty file name cancels the dialog.
-    void ExpectOpenDialog(const std::string& chosenFile) {
-        answers_.push_back({RecordedBox::Kind::OpenDialog, TMsgAnswer::OK, chosenFile});
-    }
-    void ExpectErrorReport() { answers_.push_back({RecordedBox::Kind::ErrorReport, TMsgAnswer::OK, {}}); }
-    const std::vector<RecordedBox>& Boxes() const { return boxes_; }
-    // Fails the test when an expected box has not come (also done when the dialogs go).
-    void VerifyAllAnswered();
-
-    TMsgAnswer MessageBox(const TMessageBoxRequest& request) override;
-    bool OpenFile(const TOpenDialogRequest& request, std::string& fileName) override;
-    void ErrorReport(const std::string& title, const std::string& message) override;
-
-private:
-    struct Answer {
-        RecordedBox::Kind kind;
-        TMsgAnswer answer;
-        std::string file;
-    };
-    Answer Next(RecordedBox box);
-
-    const FakeWidgetSet& widgets_;
-    std::deque<Answer> answers_;
-    std::vector<RecordedBox> boxes_;
-};
-
 class FakeWidgetSet : public IWidgetSet {
 public:
     FakeWidgetSet() = default;
@@ -311,7 +276,9 @@ public:
 
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     const std::string& ApplicationTitle() const { return title_; }
-    std::unique_ptr<IModalDialogs> CreateDialogs() override { return std::make_unique<FakeDialogs>(*this); }
+    // The scripted dialogs of the tests; a box's focus is the name of the control that has the
+    // focus in the active window.
+    std::unique_ptr<IModalDialogs> CreateDialogs() override;
 
     // Runs LoopSession, then returns, whether or not Quit came.
     void RunMessageLoop() override;
@@ -408,11 +375,11 @@ public:
     FakeProgram();
     ~FakeProgram();
     FakeWidgetSet& Widgets() { return *widgets_; }
-    FakeDialogs& Dialogs() { return *dialogs_; }
+    ScriptedDialogs& Dialogs() { return *dialogs_; }
     TApplication& App() { return application_; }
 
 private:
     FakeWidgetSet* widgets_;
-    FakeDialogs* dialogs_;
+    ScriptedDialogs* dialogs_;
     TApplication application_;
 };

@@ -1,10 +1,15 @@
 #include "tests/support/ScriptedDialogs.h"
 
-#include <QApplication>
-#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
+std::function<std::string()>& FocusNameSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
 const char* KindName(RecordedBox::Kind kind) {
     switch (kind) {
         case RecordedBox::Kind::MessageBox: return "message box";
@@ -15,9 +20,13 @@ const char* KindName(RecordedBox::Kind kind) {
 }
 }  // namespace
 
+void ScriptedDialogs::SetFocusNameSource(std::function<std::string()> source) {
+    FocusNameSource() = std::move(source);
+}
+
 ScriptedDialogs::Answer ScriptedDialogs::Next(RecordedBox::Kind kind, const RecordedBox& box) {
     boxes_.push_back(box);
-    if (const QWidget* focus = QApplication::focusWidget()) boxes_.back().focus = focus->objectName().toStdString();
+    if (FocusNameSource()) boxes_.back().focus = FocusNameSource()();
     if (answers_.empty() || answers_.front().kind != kind) {
         ADD_FAILURE() << "unexpected " << KindName(kind) << ": \"" << box.text << "\" / \""
                       << box.caption << "\"";

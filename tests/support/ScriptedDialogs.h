@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct RecordedBox {
 
 class ScriptedDialogs : public IModalDialogs {
 public:
+    // Where the name of the control that has the focus comes from when a box comes: the
+    // widget set's own, set once by the tests' main().
+    static void SetFocusNameSource(std::function<std::string()> source);
+
     // The answers, in the order the boxes are expected to come.
     void ExpectMessageBox(TMsgAnswer answer) { answers_.push_back({RecordedBox::Kind::MessageBox, answer, {}}); }
     // An empty file name cancels the dialog.
