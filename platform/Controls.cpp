@@ -1,7 +1,6 @@
 #include "platform/Controls.h"
 
 #include "platform/Application.h"
-#include "platform/Cp1252.h"
 #include "platform/Dispatch.h"
 #include "platform/FileSystem.h"
 #include "platform/Forms.h"

@@ -163,6 +163,19 @@ public:
     virtual void Quit() = 0;
 };
 
+// Held by a widget set while the program itself changes a widget, so that the signals or
+// notifications the change causes are known not to be the user's.
+class ProgramChange {
+public:
+    explicit ProgramChange(int& counter) : counter_(counter) { ++counter_; }
+    ~ProgramChange() { --counter_; }
+    ProgramChange(const ProgramChange&) = delete;
+    ProgramChange& operator=(const ProgramChange&) = delete;
+
+private:
+    int& counter_;
+};
+
 // The toolkit this build of the program runs on, made once before the application object,
 // and its own message boxes and dialogs (which its CreateDialogs gives too).
 std::unique_ptr<IWidgetSet> CreateDesktopWidgetSet(int& argc, char** argv);

@@ -94,17 +94,6 @@ private:
     }
 };
 
-// Holds a counter up while the program itself changes a widget, so that its signals are
-// known not to be the user's.
-class ProgramChange {
-public:
-    explicit ProgramChange(int& counter) : counter_(counter) { ++counter_; }
-    ~ProgramChange() { --counter_; }
-
-private:
-    int& counter_;
-};
-
 // ---------------------------------------------------------------- the common part
 
 template <class Interface>

@@ -121,17 +121,6 @@ Win32Form* FormOf(HWND window) {
     return found == Forms().end() ? nullptr : found->second;
 }
 
-// Holds a counter up while the program itself changes a control, so that the notifications
-// it causes are known not to be the user's.
-class ProgramChange {
-public:
-    explicit ProgramChange(int& counter) : counter_(counter) { ++counter_; }
-    ~ProgramChange() { --counter_; }
-
-private:
-    int& counter_;
-};
-
 // ---------------------------------------------------------------- the window
 
 class Win32Form : public IFormWidget, public INotified {
@@ -224,7 +213,8 @@ public:
         const HWND focus = form != nullptr ? form->FocusedControl() : GetFocus();
         return focus == window_ || (focus != nullptr && IsChild(window_, focus));
     }
-    void SetName(const std::string& name) override { name_ = name; }
+    // A control is found by its window handle here; the name has no use.
+    void SetName(const std::string&) override {}
     void Notify(WORD) override {}
     HWND Handle() const override { return window_; }
     bool TakesFocusOnClick() const override { return true; }
@@ -236,7 +226,6 @@ protected:
 private:
     HWND window_;
     std::wstring hint_;
-    std::string name_;
 };
 
 // Tells the window that the user has moved the focus from one control to another; false when
