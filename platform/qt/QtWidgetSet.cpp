@@ -361,6 +361,9 @@ public:
         if (editable) {
             // Nothing completes the typed text into an item either.
             box->setCompleter(nullptr);
+            // The keyboard's keys reach the box, which hands them on to its text field
+            // directly, past the field's own filters: both get one.
+            box->installEventFilter(new ReturnKeyFilter(box));
             box->lineEdit()->installEventFilter(new ReturnKeyFilter(box->lineEdit()));
         }
         QObject::connect(box, &QComboBox::currentIndexChanged, box, [this, &events](int index) {

@@ -465,16 +465,31 @@ public:
     std::string Text() const override { return Narrow(WindowText(Handle())); }
     void SetText(const std::string& text) override {
         ProgramChange change(programSetting_);
-        if ((GetWindowLongPtrW(Handle(), GWL_STYLE) & 3) == CBS_DROPDOWN) SetWindowTextW(Handle(), Wide(text).c_str());
+        if (Editable()) SetWindowTextW(Handle(), Wide(text).c_str());
     }
     void Notify(WORD code) override {
-        if (code == CBN_SELCHANGE && programSetting_ == 0) events_.UserChose(ItemIndex());
+        if (code != CBN_SELCHANGE || programSetting_ != 0) return;
+        // An editable box's text field takes the chosen entry only after telling of the
+        // choice, and the program reads the text as it is told: the field gets it first.
+        if (Editable()) ShowChosenEntry();
+        events_.UserChose(ItemIndex());
     }
 
 protected:
     int ExtraHeight() const override { return Scaled(8 * ItemHeight + 2); }
 
 private:
+    bool Editable() const { return (GetWindowLongPtrW(Handle(), GWL_STYLE) & 3) == CBS_DROPDOWN; }
+    void ShowChosenEntry() {
+        const LRESULT index = SendMessageW(Handle(), CB_GETCURSEL, 0, 0);
+        if (index == CB_ERR) return;
+        std::wstring entry(static_cast<std::size_t>(SendMessageW(Handle(), CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
+        entry.resize(static_cast<std::size_t>(
+            SendMessageW(Handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry.data()))));
+        ProgramChange change(programSetting_);
+        SetWindowTextW(Handle(), entry.c_str());
+    }
+
     IWidgetEvents& events_;
     HWND list_ = nullptr;
     int programSetting_ = 0;

@@ -1,6 +1,5 @@
 // Closing the main window: the field checks, the question whether to save, the credits
 // window, and the quiet close.
-#include "platform/qt/QtWidgets.h"
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
@@ -25,7 +24,7 @@ TEST_F(Closing, RightAfterStartUpNothingIsAskedAndTheCreditsEndTheProgram) {
     StartWith(Lines);
     EXPECT_TRUE(CloseMainWindow());
     EXPECT_TRUE(dialogs->Boxes().empty());
-    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
+    EXPECT_FALSE(ShownOnScreen(*form));
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Lines));
 }
@@ -48,7 +47,7 @@ TEST_P(TypedChangesAtClosing, BringTheQuestionAndTheAnswerDecidesWhatIsSaved) {
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     ExpectSaveQuestion(dialogs->Boxes()[0]);
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(GetParam().onDisk));
-    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
+    EXPECT_FALSE(ShownOnScreen(*form));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,7 +64,7 @@ TEST_F(Closing, CancelKeepsTheWindowOpenWithTheTypedValue) {
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     ExpectSaveQuestion(dialogs->Boxes()[0]);
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Lines));
-    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
+    EXPECT_TRUE(ShownOnScreen(*form));
     EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
     EXPECT_TRUE(form->HasUnsavedChanges());
 }
@@ -82,7 +81,7 @@ TEST_F(Closing, EveryEditorWithoutANumberIsReportedInEditorOrderAndTheWindowStay
     EXPECT_EQ(dialogs->Boxes()[0].text, Slot(MessageSlot::InvalidNumberText));
     EXPECT_EQ(dialogs->Boxes()[1].focus, "LabeledEdit3") << "LabeledEdit3 was reported first";
     EXPECT_TRUE(form->LabeledEdit20->Focused());
-    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
+    EXPECT_TRUE(ShownOnScreen(*form));
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(Lines));
     EXPECT_EQ(form->HandlingLines.Lines(), Lines) << "the checks never commit";
 }
@@ -137,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                     CommittedChange{"PasteOntoAnotherRecordThenSelectAnother",
                                     [](Closing& t) {
-                                        QTest::mouseClick(QtWidgetOf(*t.form->Button4), Qt::LeftButton);
+                                        ClickButton(*t.form->Button4);
                                         ClickListEntry(*t.form->ListBox1, 1);
-                                        QTest::mouseClick(QtWidgetOf(*t.form->Button5), Qt::LeftButton);
+                                        ClickButton(*t.form->Button5);
                                         ClickListEntry(*t.form->ListBox1, 0);
                                     }},
                     CommittedChange{"RestoreAllFromABackupThatDiffers",
@@ -147,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         WriteFile(t.BackupPath(), HandlingText({"; cars", RecordLine("OLD"),
                                                                                 RecordLine("OLDER"), "; end"}));
                                         t.dialogs->ExpectMessageBox(TMsgAnswer::Yes);
-                                        QTest::mouseClick(QtWidgetOf(*t.form->Button3), Qt::LeftButton);
+                                        ClickButton(*t.form->Button3);
                                     }}),
     RowName());
 
@@ -155,7 +154,7 @@ TEST_F(Closing, RightAfterASaveNothingIsAsked) {
     StartWith(Lines);
     TypeInto(*form->LabeledEdit1, "1234");
     ClickListEntry(*form->ListBox1, 1);
-    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
+    ClickButton(*form->Button1);
     EXPECT_TRUE(CloseMainWindow());
     EXPECT_TRUE(dialogs->Boxes().empty());
 }
@@ -172,7 +171,7 @@ TEST_F(Closing, ASaveThatFailsAtClosingKeepsTheWindowOpen) {
     EXPECT_FALSE(CloseMainWindow());
     ASSERT_EQ(dialogs->Boxes().size(), 2u);
     EXPECT_EQ(dialogs->Boxes()[1].text, Slot(MessageSlot::SaveFailedText));
-    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
+    EXPECT_TRUE(ShownOnScreen(*form));
     EXPECT_FALSE(Application->Terminated());
     EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
     EXPECT_TRUE(form->HasUnsavedChanges());

@@ -3,6 +3,7 @@
 #include "platform/qt/QtWidgets.h"
 #include <QMessageBox>
 #include <QTimer>
+#include <QTest>
 #include <QWindow>
 #include <functional>
 #include <utility>

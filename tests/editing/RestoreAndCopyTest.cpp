@@ -1,6 +1,5 @@
 // Restoring the shown record or all lines from the backup, and copying one vehicle's values
 // onto another, driven through the buttons.
-#include "platform/qt/QtWidgets.h"
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
@@ -29,7 +28,7 @@ protected:
         ASSERT_TRUE(ShowActive(*form));
         NameMessageSlots();
     }
-    void Click(TButton* button) { QTest::mouseClick(QtWidgetOf(*button), Qt::LeftButton); }
+    void Click(TButton* button) { ClickButton(*button); }
 };
 
 std::vector<std::string> Edited() {

@@ -1,7 +1,5 @@
 // The shown record driven as a user does: selecting records and sections, typing, leaving
 // editors and saving, checked against the lines in memory and the file on disk.
-#include "platform/qt/QtWidgets.h"
-#include <QWheelEvent>
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
@@ -29,7 +27,7 @@ protected:
     // Clicks the save button and expects the one message of a failed save.
     void SaveExpectingFailure() {
         dialogs->ExpectMessageBox(TMsgAnswer::OK);
-        QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
+        ClickButton(*form->Button1);
         ASSERT_EQ(dialogs->Boxes().size(), 1u);
         EXPECT_EQ(dialogs->Boxes()[0].text, Slot(MessageSlot::SaveFailedText));
         EXPECT_EQ(dialogs->Boxes()[0].caption, Slot(MessageSlot::SaveFailedCaption));
@@ -97,7 +95,7 @@ TEST_F(ShownRecord, ChangingTheSectionCommitsIntoTheOldSectionAndShowsTheNewFirs
 TEST_F(ShownRecord, SavingWithoutEditsRebuildsTheShownLineAndWritesTheWholeFile) {
     StartWith(TwoSections);
     ClickListEntry(*form->ListBox1, 2);
-    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
+    ClickButton(*form->Button1);
     std::vector<std::string> expected = TwoSections;
     expected[4] = JoinRecordTokens(SplitRecordLine(TwoSections[4]));
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(expected));
@@ -115,7 +113,7 @@ TEST_F(ShownRecord, ASaveThatFailsIsReportedAndALaterSaveSucceeds) {
     EXPECT_EQ(Line(2), RecordLine("CARA", {{1, "4321"}, {30, "kept-a"}})) << "the commit stays in memory";
 
     std::filesystem::rename(data + ".away", data);
-    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
+    ClickButton(*form->Button1);
     EXPECT_FALSE(form->HasUnsavedChanges());
     EXPECT_NE(ReadFile(HandlingPath()).find("CARA 4321 "), std::string::npos);
 }
@@ -143,7 +141,7 @@ TEST_F(ShownRecord, AWritableFileInAWriteProtectedFolderIsSaved) {
     const std::string data = GamePath() + "/data";
     fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
+    ClickButton(*form->Button1);
     fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(dialogs->Boxes().empty());
     EXPECT_NE(ReadFile(HandlingPath()).find("CARA 4321 "), std::string::npos);
@@ -157,13 +155,13 @@ TEST_F(ShownRecord, LeavingAnEditorChecksItsNumberAndOnlyAChangedTextMarksTheRec
     EXPECT_FALSE(form->HasUnsavedChanges()) << "a valid number in its bounds is not rewritten";
 
     const struct {
-        QString typed;
+        std::string typed;
         std::string shown;
     } cases[] = {{"1,5", "1.5"}, {"25", "20"}, {"-3", "0"}, {"007", "007"}};
     for (const auto& c : cases) {
         TypeInto(*form->LabeledEdit2, c.typed);
         PressTab();
-        EXPECT_EQ(form->LabeledEdit2->Text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(form->LabeledEdit2->Text(), c.shown) << c.typed;
         EXPECT_TRUE(form->LabeledEdit3->Focused());
     }
     EXPECT_TRUE(form->HasUnsavedChanges());
@@ -189,7 +187,7 @@ TEST_F(ShownRecord, AClickThatFollowsARejectedValueDoesNotAct) {
     const std::string onDisk = ReadFile(HandlingPath());
     TypeInto(*form->LabeledEdit1, "heavy");
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
+    ClickButton(*form->Button1);
     EXPECT_EQ(ReadFile(HandlingPath()), onDisk);
     EXPECT_EQ(Line(2), TwoSections[2]);
     EXPECT_TRUE(form->LabeledEdit1->Focused());
@@ -217,10 +215,7 @@ TEST_F(ShownRecord, TheWheelOverAnUnfocusedChoiceBoxChangesNothing) {
     for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4, form->ComboBox5,
                            form->ComboBox6}) {
         const int selected = box->ItemIndex();
-        const QPointF at = QRectF(QtWidgetOf(*box)->rect()).center();
-        QWheelEvent wheel(at, QtWidgetOf(*box)->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(QtWidgetOf(*box), &wheel);
+        TurnWheelOver(*box, 1);
         EXPECT_EQ(box->ItemIndex(), selected) << box->Name();
     }
     EXPECT_TRUE(dialogs->Boxes().empty());
@@ -228,7 +223,7 @@ TEST_F(ShownRecord, TheWheelOverAnUnfocusedChoiceBoxChangesNothing) {
     EXPECT_EQ(form->ListBox1->Items.Count(), 3) << "still the cars";
 
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
+    ClickButton(*form->Button1);
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     EXPECT_EQ(dialogs->Boxes()[0].text, Slot(MessageSlot::InvalidNumberText));
     EXPECT_EQ(ReadFile(HandlingPath()), onDisk);
@@ -340,7 +335,7 @@ TEST_F(ShownRecord, ASectionThatIsNotThereChangesNothing) {
     EXPECT_EQ(form->HandlingLines.Lines(), TwoSections);
     EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
     // The shown record is still bound to its line.
-    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
+    ClickButton(*form->Button1);
     EXPECT_NE(ReadFile(HandlingPath()).find("CARA 1234 "), std::string::npos);
 }
 

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 

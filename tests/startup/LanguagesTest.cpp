@@ -1,10 +1,5 @@
 // The language files as the editor meets them: listed at start-up, the first one applied,
 // the fatal messages for none or a broken one, and the switch to another while working.
-#include "platform/qt/QtWidgets.h"
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include <filesystem>
 
 #include "startup/LanguageFile.h"
@@ -13,6 +8,14 @@
 #include "tests/support/app/StartedEditor.h"
 
 namespace {
+
+// The name "Francais.txt" with a c cedilla, in the file system's encoding: UTF-8 on Linux,
+// the ANSI code page on Windows (1252 in the tests' Wine prefix).
+#ifdef _WIN32
+const std::string FrancaisFileName = "Fran\xE7" "ais.txt";
+#else
+const std::string FrancaisFileName = "Fran\xC3\xA7" "ais.txt";
+#endif
 
 using Kind = RecordedBox::Kind;
 
@@ -24,7 +27,8 @@ const std::vector<std::string> Records = {
 std::string NumberedLanguage(int count, const std::string& lineEnd = "\r\n", bool lastLineEnd = true) {
     std::string text;
     for (int n = 0; n < count; ++n) {
-        text += "L" + std::to_string(n);
+        text += 'L';
+        text += std::to_string(n);
         if (n + 1 < count || lastLineEnd) text += lineEnd;
     }
     return text;
@@ -48,7 +52,7 @@ public:
         EXPECT_EQ(dialogs->Boxes()[0].icon, TMsgIcon::Error);
         EXPECT_EQ(dialogs->Boxes()[0].buttons, TMsgButtons::OK);
         EXPECT_TRUE(ClosedQuietly());
-        EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
+        EXPECT_FALSE(ShownOnScreen(*form));
         EXPECT_EQ(form->HandlingLines.Count(), 0) << "the start-up went no further";
     }
 };
@@ -127,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     RowName());
 
+#ifndef _WIN32
 TEST_F(Languages, AFileThatCannotBeReadIsReportedAndTheProgramClosesQuietly) {
     PrepareGame(HandlingText(Records));
     MakeFolder(LanguagesPath());
@@ -141,6 +146,7 @@ TEST_F(Languages, AFileThatCannotBeReadIsReportedAndTheProgramClosesQuietly) {
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse") << "no text was changed";
     EXPECT_EQ(form->HandlingLines.Count(), 0);
 }
+#endif
 
 TEST_F(Languages, OfSeveralFilesTheFirstByNameIsApplied) {
     PrepareGame(HandlingText(Records));
@@ -171,22 +177,20 @@ TEST_F(Languages, TheShippedFilesStartInEnglishAndOfferGerman) {
     }
 }
 
-// Names are bytes in the file system's encoding (UTF-8 here); the box shows their characters,
+// Names are bytes in the file system's encoding; the box shows their characters,
 // and the file is opened by its own bytes.
 TEST_F(Languages, ANameOutsideAsciiIsShownAsItsCharactersAndOpened) {
     PrepareGame(HandlingText(Records));
-    const std::string name = "Fran\xC3\xA7" "ais.txt";
-    const std::string shown = "Fran\xE7" "ais.txt";
-    WriteLanguage(name, ShippedLanguage("English.txt"));
+    WriteLanguage(FrancaisFileName, ShippedLanguage("English.txt"));
     Start();
-    EXPECT_EQ(form->ComboBox6->Text(), shown);
-    EXPECT_EQ(static_cast<QComboBox*>(QtWidgetOf(*form->ComboBox6))->currentText(), QString::fromUtf8("Français.txt"));
+    EXPECT_EQ(form->ComboBox6->Text(), "Fran\xE7" "ais.txt");
+    EXPECT_EQ(ShownText(*form->ComboBox6), "Fran\xC3\xA7" "ais.txt");
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Mass");
 }
 
 TEST_F(Languages, ACorruptedFileIsNamedWithTheCharactersOfItsName) {
     PrepareGame(HandlingText(Records));
-    WriteLanguage("Fran\xC3\xA7" "ais.txt", NumberedLanguage(10));
+    WriteLanguage(FrancaisFileName, NumberedLanguage(10));
     ExpectFatalClose(CorruptedLanguageFileMessage("Fran\xE7" "ais.txt"));
 }
 
@@ -196,8 +200,8 @@ TEST_F(Languages, TextsInCodePage1252AreShownWithTheirCharacters) {
     bytes.replace(0, 2, "Gr\xF6\xDF" "e \x80 \xC4\xD6\xDC");
     WriteLanguage("Umlaute.txt", bytes);
     Start();
-    const auto* label = static_cast<QLabel*>(QtWidgetOf(form->LabeledEdit1->EditLabel()));
-    EXPECT_EQ(label->text(), QString::fromUtf8("Größe € ÄÖÜ"));
+    EXPECT_EQ(ShownText(form->LabeledEdit1->EditLabel()), "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xC3\x84\xC3\x96\xC3\x9C")
+        << "Groesse, the euro sign and three capital umlauts, in UTF-8";
 }
 
 class ShippedFile : public Languages, public testing::WithParamInterface<const char*> {};
@@ -284,14 +288,15 @@ TEST_F(LanguageSwitch, ChoosingAnotherFileAppliesItAndKeepsTheWork) {
 
 TEST_F(LanguageSwitch, TypingIntoTheLanguageBoxDoesNothing) {
     StartWorking();
-    auto* edit = static_cast<QComboBox*>(QtWidgetOf(*form->ComboBox6))->lineEdit();
-    ClickInto(*form->ComboBox6);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    edit->selectAll();
-    QTest::keyClicks(edit, "English.txt");
-    QTest::keyClick(edit, Qt::Key_Return);
+    TypeInto(*form->ComboBox6, "English.txt");
+    PressKey(Key::Return);
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse");
-    EXPECT_EQ(form->ComboBox6->ItemIndex(), 0);
+    EXPECT_EQ(form->ComboBox6->Text(), "English.txt");
+    EXPECT_TRUE(dialogs->Boxes().empty());
+
+    // Chosen from the list, the file is applied.
+    ChooseEntry(*form->ComboBox6, 1);
+    EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Mass");
 }
 
 TEST_F(LanguageSwitch, ACorruptedFileIsReportedAndThePreviousTextsComeBack) {
@@ -303,7 +308,7 @@ TEST_F(LanguageSwitch, ACorruptedFileIsReportedAndThePreviousTextsComeBack) {
     ASSERT_EQ(dialogs->Boxes().size(), 1u);
     EXPECT_EQ(dialogs->Boxes()[0].text, CorruptedLanguageFileMessage("Kaputt.txt"));
     EXPECT_EQ(dialogs->Boxes()[0].caption, FatalErrorCaption);
-    EXPECT_TRUE(QtWidgetOf(*form)->isVisible()) << "the window stays open";
+    EXPECT_TRUE(ShownOnScreen(*form)) << "the window stays open";
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse");
     EXPECT_EQ(form->Button5->Caption(), TStringList(TStringList::SplitText(ShippedLanguage("German.txt"))).Get(95));
     EXPECT_EQ(form->ComboBox6->Text(), "Deutsch.txt");

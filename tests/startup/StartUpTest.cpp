@@ -1,8 +1,5 @@
 // The start-up as the main window is first shown: the game folder from prop.dat, or the first
 // setup that asks for the game's executable, and every way it can fail.
-#include "platform/qt/QtWidgets.h"
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
@@ -24,7 +21,7 @@ TEST_F(StartUp, LoadsTheHandlingFileOfTheStoredGameFolder) {
     EXPECT_EQ(form->HandlingLines.Lines(), (std::vector<std::string>{"; vehicles", RecordLine("CAR"), "; end"}));
     EXPECT_TRUE(dialogs->Boxes().empty());
     EXPECT_FALSE(std::filesystem::exists(BackupPath())) << "a backup is made at first setup only";
-    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
+    EXPECT_TRUE(ShownOnScreen(*form));
 }
 
 TEST_F(StartUp, UsesLineZeroOfSettingsAndKeepsTheOtherLines) {
@@ -37,12 +34,12 @@ TEST_F(StartUp, UsesLineZeroOfSettingsAndKeepsTheOtherLines) {
 
 TEST_F(StartUp, MakesAReadOnlyHandlingFileWritable) {
     PrepareGame(Handling);
-    chmod(HandlingPath().c_str(), 0444);
+    namespace fs = std::filesystem;
+    fs::permissions(HandlingPath(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     Start();
     EXPECT_EQ(form->HandlingLines.Count(), 3);
-    struct stat info {};
-    ASSERT_EQ(stat(HandlingPath().c_str(), &info), 0);
-    EXPECT_TRUE(info.st_mode & S_IWUSR);
+    EXPECT_NE(fs::status(HandlingPath()).permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
 // The first setup's message, then the open dialog that asks for the game's executable.
@@ -69,7 +66,7 @@ TEST_P(FirstSetup, AsksForTheExecutableStoresItsFolderAndMakesTheBackup) {
     std::filesystem::remove(BackupPath());
     GetParam().act(*this);
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    dialogs->ExpectOpenDialog(GamePath() + "/gta-vc.exe");
+    dialogs->ExpectOpenDialog(Joined(GamePath(), "gta-vc.exe"));
     Start();
     ExpectFirstSetupBoxes(dialogs->Boxes(), *form);
     EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\n");
@@ -94,7 +91,7 @@ TEST_F(StartUp, FirstSetupWhenPropDatIsAFolderReportsItAndLoadsNothing) {
     std::filesystem::remove(SettingsPath());
     MakeFolder(SettingsPath());
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    dialogs->ExpectOpenDialog(GamePath() + "/gta-vc.exe");
+    dialogs->ExpectOpenDialog(Joined(GamePath(), "gta-vc.exe"));
     dialogs->ExpectErrorReport();
     Start();
     ExpectFirstSetupBoxes(dialogs->Boxes(), *form);
@@ -107,7 +104,7 @@ TEST_F(StartUp, FirstSetupTakesTheFolderOfAFileWithAnotherName) {
     PrepareGame(Handling);
     std::filesystem::remove(SettingsPath());
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    dialogs->ExpectOpenDialog(GamePath() + "/vc.exe");
+    dialogs->ExpectOpenDialog(Joined(GamePath(), "vc.exe"));
     Start();
     EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\n");
     EXPECT_EQ(form->HandlingLines.Count(), 3);
@@ -118,7 +115,7 @@ TEST_F(StartUp, FirstSetupKeepsAnExistingBackup) {
     std::filesystem::remove(SettingsPath());
     WriteFile(BackupPath(), "; the original data\r\n");
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    dialogs->ExpectOpenDialog(GamePath() + "/gta-vc.exe");
+    dialogs->ExpectOpenDialog(Joined(GamePath(), "gta-vc.exe"));
     Start();
     EXPECT_EQ(ReadFile(BackupPath()), "; the original data\r\n");
 }
@@ -128,7 +125,7 @@ TEST_F(StartUp, FirstSetupGoesOnWhenTheBackupCannotBeWritten) {
     std::filesystem::remove(SettingsPath());
     MakeFolder(BackupPath() + "/inside");  // a folder where the backup should go
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    dialogs->ExpectOpenDialog(GamePath() + "/gta-vc.exe");
+    dialogs->ExpectOpenDialog(Joined(GamePath(), "gta-vc.exe"));
     Start();
     EXPECT_EQ(form->HandlingLines.Count(), 3);
     EXPECT_EQ(dialogs->Boxes().size(), 2u) << "a backup that fails is not reported";
@@ -141,7 +138,7 @@ TEST_F(StartUp, ACancelledOpenDialogClosesQuietlyAndChangesNothing) {
     dialogs->ExpectOpenDialog("");
     Start();
     EXPECT_TRUE(ClosedQuietly());
-    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
+    EXPECT_FALSE(ShownOnScreen(*form));
     EXPECT_EQ(ReadFile(SettingsPath()), StartPath() + "/elsewhere\r\n");
     EXPECT_FALSE(std::filesystem::exists(BackupPath()));
     EXPECT_EQ(dialogs->Boxes().size(), 2u);
@@ -152,13 +149,13 @@ TEST_F(StartUp, AChosenFolderWithoutAHandlingFileIsReportedAndStored) {
     std::filesystem::remove(SettingsPath());
     MakeFolder(StartPath() + "/empty");
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
-    dialogs->ExpectOpenDialog(StartPath() + "/empty/gta-vc.exe");
+    dialogs->ExpectOpenDialog(Joined(Joined(StartPath(), "empty"), "gta-vc.exe"));
     dialogs->ExpectErrorReport();
     Start();
-    EXPECT_EQ(ReadFile(SettingsPath()), StartPath() + "/empty\r\n");
+    EXPECT_EQ(ReadFile(SettingsPath()), Joined(StartPath(), "empty") + "\r\n");
     EXPECT_EQ(form->HandlingLines.Count(), 0);
     EXPECT_NE(dialogs->Boxes()[2].text.find("handling.cfg"), std::string::npos);
-    EXPECT_TRUE(QtWidgetOf(*form)->isVisible()) << "the window stays open with what was loaded";
+    EXPECT_TRUE(ShownOnScreen(*form)) << "the window stays open with what was loaded";
     EXPECT_TRUE(CloseMainWindow()) << "and closes as usual, with the credits";
 }
 

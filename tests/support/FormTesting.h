@@ -1,58 +1,68 @@
-// Helpers for driving real windows on the offscreen platform.
+// The user, as the window tests play them: clicks, keys and the wheel, sent to the real widgets
+// of the widget set beneath (Qt's on Linux, Windows' own controls in the Windows build), so a
+// test written against these runs unchanged on both.
 #pragma once
 
-#include "platform/qt/QtWidgets.h"
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
-#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
 // Shows the form and waits until it is the active window, so focus moves behave as a user's.
-inline bool ShowActive(TForm& form) {
-    form.Show();
-    QtWidgetOf(form)->activateWindow();
-    return QTest::qWaitForWindowActive(QtWidgetOf(form));
-}
+bool ShowActive(TForm& form);
+// The form's window is on the screen.
+bool ShownOnScreen(const TForm& form);
+// Asks the form's window to close, as its title bar's close button does.
+void RequestClose(TForm& form);
 
-// Moves the focus from control to control with the mouse, as a click on it does.
-inline void ClickInto(TControl& control) {
-    QTest::mouseClick(QtWidgetOf(control), Qt::LeftButton, {}, QPoint(4, QtWidgetOf(control)->height() / 2));
-}
+// Handles the events waiting, as the message loop does; a request to end the program that
+// is among them is dropped, so it cannot end the next test's message loops.
+void HandlePendingEvents();
+// Handles the widget set's pending events until `done` holds; false when it still does not
+// after two seconds.
+bool Eventually(const std::function<bool()>& done);
 
-inline void PressTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+// Clicks near the left edge of a control, half-way down: moves the focus into it as a click
+// on it does.
+void ClickInto(TControl& control);
+// Clicks a button in its middle.
+void ClickButton(TControl& button);
+// Clicks entry `index` of a list box.
+void ClickListEntry(TControl& list, int index);
+// Chooses an entry of a drop-down as a user does: a click opens its list, and the entry is
+// taken from it.
+void ChooseEntry(TControl& box, int entry);
+// Turns the wheel over the middle of a control by `notches`, towards the user.
+void TurnWheelOver(TControl& control, int notches);
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QListWidget>
+enum class Key { Tab, Return, Escape, Delete };
+// A key pressed and released on the control that has the focus.
+void PressKey(Key key);
+inline void PressTab() { PressKey(Key::Tab); }
+// Clicks into an editor (or an editable drop-down's text field), selects its whole text and
+// replaces it by typing `text` (code page 1252); an empty text deletes it.
+void TypeInto(TControl& editor, const std::string& text);
 
-// Chooses an entry of a drop-down as a user does: a click opens its list, the arrow keys move
-// to the entry and Return takes it.
-inline void ChooseEntry(TControl& box, int entry) {
-    auto* combo = static_cast<QComboBox*>(QtWidgetOf(box));
-    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-    while (list->currentIndex().row() < entry) QTest::keyClick(list, Qt::Key_Down);
-    while (list->currentIndex().row() > entry) QTest::keyClick(list, Qt::Key_Up);
-    QTest::keyClick(list, Qt::Key_Return);
-    ASSERT_FALSE(list->window()->isVisible());
-}
+// The text a control's widget shows, in UTF-8: a label's caption, an editor's or a drop-down's
+// text, as the widget set itself draws it.
+std::string ShownText(const TControl& control);
 
-// Clicks entry `index` of a list box with the mouse.
-inline void ClickListEntry(TControl& list, int index) {
-    auto* widget = static_cast<QListWidget*>(QtWidgetOf(list));
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(index)).center());
-}
+// The name of the deepest control of the main form that has the focus; empty when none has.
+std::string FocusedControlName();
 
-// Clicks into an editor and replaces its whole text by typing.
-inline void TypeInto(TControl& editor, const QString& text) {
-    ClickInto(editor);
-    QTest::keyClick(QtWidgetOf(editor), Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(QtWidgetOf(editor), Qt::Key_Delete);
-    else
-        QTest::keyClicks(QtWidgetOf(editor), text);
-}
+// Runs `check` every few milliseconds for its own life, also while a modal window or a message
+// box runs a message loop of its own.
+class RepeatedCheck {
+public:
+    explicit RepeatedCheck(std::function<void()> check);
+    ~RepeatedCheck();
+    RepeatedCheck(const RepeatedCheck&) = delete;
+    RepeatedCheck& operator=(const RepeatedCheck&) = delete;
+
+    struct Timer;
+
+private:
+    std::unique_ptr<Timer> timer_;
+};

@@ -11,12 +11,16 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return path_; }
-    // Path of a file or folder inside, made of the folder, "/" and name.
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    // Path of a file or folder inside.
+    std::string operator/(const std::string& name) const;
 
 private:
     std::string path_;
 };
+
+// A folder and a name inside it, joined by the system's separator, as its open dialog gives a
+// chosen file: "/" on Linux, "\\" on Windows.
+std::string Joined(const std::string& folder, const std::string& name);
 
 // Whole-file helpers for fixtures and assertions.
 void WriteFile(const std::string& path, const std::string& bytes);

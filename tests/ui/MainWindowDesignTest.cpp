@@ -1,12 +1,6 @@
 // The main window as built: every control's kind, parent, place, size, tab order, texts and
 // states, the window's settings, the members FormCreate leaves, the wiring of every event,
 // and the focus order the Tab key follows.
-#include "platform/qt/QtWidgets.h"
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTest>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/Cp1252.h"
+#include "tests/support/FormTesting.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "ui/Unit1.h"
 
@@ -216,16 +211,6 @@ void ExpectWiredTo(TForm1* form, const TNotifyEvent* event, Handler handler, con
     EXPECT_TRUE(*event == TNotifyEvent(form, handler)) << what << " is not wired to its handler";
 }
 
-bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 2000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
 class MainWindowDesignTest : public testing::Test {
 protected:
     void SetUp() override { Application->CreateForm(form); }
@@ -236,26 +221,16 @@ protected:
     void ShowWithoutStartUp() {
         form->OnShow = TNotifyEvent();
         for (TLabeledEdit* editor : form->Editors) editor->OnExit = TNotifyEvent();
-        form->Show();
-        QtWidgetOf(*form)->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidgetOf(*form)));
-    }
-
-    std::string FocusedControlName() const {
-        for (const TControl* control : form->AllControls())
-            if (control->Focused()) return control->Name();
-        return "nothing";
+        ASSERT_TRUE(ShowActive(*form));
     }
 
     // Presses Tab from each control in turn and checks where the focus lands.
     void ExpectTabOrder(const std::vector<TControl*>& order) {
         order.front()->SetFocus();
-        ASSERT_TRUE(WaitUntil([&] { return order.front()->Focused(); })) << order.front()->Name();
+        ASSERT_TRUE(Eventually([&] { return order.front()->Focused(); })) << order.front()->Name();
         for (std::size_t i = 1; i < order.size(); ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            QTest::keyClick(focus, Qt::Key_Tab);
-            ASSERT_TRUE(WaitUntil([&] { return order[i]->Focused(); }))
+            PressTab();
+            ASSERT_TRUE(Eventually([&] { return order[i]->Focused(); }))
                 << "Tab from " << order[i - 1]->Name() << " went to " << FocusedControlName()
                 << " instead of " << order[i]->Name();
         }

@@ -1,10 +1,12 @@
 // The main window as a user sees it with each shipped language file: every control draws in
 // the window's font, and every text fits its control in the design's geometry.
 #include "platform/qt/QtWidgets.h"
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QStyleOptionComboBox>
+#include <QTest>
 #include <QWidget>
 
 #include <sstream>

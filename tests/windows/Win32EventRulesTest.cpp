@@ -1,7 +1,7 @@
 // The event rules that the program's handlers rely on, checked on the Win32 widget set with
 // Windows' own controls: the user's input arrives as the window messages a mouse and a
 // keyboard make, and goes through the message loop's own handling, Tab keys included.
-#include "platform/win32/Win32Widgets.h"
+#include "tests/support/win32/Win32Input.h"
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
@@ -13,153 +13,18 @@
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/SysUtils.h"
-#include "tests/windows/RecordedDialogs.h"
+#include "tests/support/FormTesting.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
 using Events = std::vector<std::string>;
 
-// ---------------------------------------------------------------- the user, in window messages
-
-HWND Handle(const TControl& control) { return Win32HandleOf(control); }
-
-// Design pixels in the display's.
-int Px(int design) {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return MulDiv(design, dpi, 96);
-}
-
-void Process() { Win32ProcessPendingMessages(); }
-
-// Handles messages until `done` holds, for a bounded number of rounds: activation under Wine
-// comes back from the X server a little later.
-template <class Condition>
-bool Eventually(Condition done) {
-    for (int round = 0; round < 300; ++round) {
-        Process();
-        if (done()) return true;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return false;
-}
-
-// Without a window manager nothing activates a window by itself.
-bool Activate(HWND window) {
-    return Eventually([window] {
-        if (GetActiveWindow() != window) {
-            SetForegroundWindow(window);
-            SetActiveWindow(window);
-        }
-        return GetActiveWindow() == window;
-    });
-}
-
-bool ShowActive(TForm& form) {
-    form.Show();
-    return Activate(Handle(form));
-}
-
-// The control has the thread's keyboard focus, as Windows itself sees it.
-bool HoldsFocus(const TControl& control) {
-    const HWND focus = GetFocus();
-    return focus != nullptr && (focus == Handle(control) || IsChild(Handle(control), focus));
-}
-
-// The deepest shown window under a point of `window`'s client area, where the mouse's
-// messages go, and the point in that window's client area.
-HWND WindowAt(HWND window, POINT& at) {
-    for (;;) {
-        const HWND child = ChildWindowFromPointEx(window, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-        if (child == nullptr || child == window) return window;
-        MapWindowPoints(window, child, &at, 1);
-        window = child;
-    }
-}
-
-// A press and release of the left button at a point of a window's client area.
-void ClickAt(HWND window, POINT at) {
-    const HWND target = WindowAt(window, at);
-    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    Process();
-}
-
-// Clicks near the left edge of a control, half-way down its box.
-void ClickInto(const TControl& control) {
-    RECT client{};
-    GetClientRect(Handle(control), &client);
-    ClickAt(Handle(control), {Px(4), client.bottom / 2});
-}
-
-void ClickListEntry(const TControl& list, int index) {
-    RECT entry{};
-    ASSERT_NE(SendMessageW(Handle(list), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&entry)),
-              LB_ERR);
-    ClickAt(Handle(list), {(entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2});
-}
-
-// Only the press of the left button: the release goes elsewhere.
-void PressAt(HWND window, POINT at) {
-    const HWND target = WindowAt(window, at);
-    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    Process();
-}
-
-// A key pressed and released on the control that has the focus.
-void PressKey(UINT key) {
-    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
-    ASSERT_NE(GetFocus(), nullptr) << "no control has the focus";
-    PostMessageW(GetFocus(), WM_KEYDOWN, key, scan | 1);
-    Process();
-    PostMessageW(GetFocus(), WM_KEYUP, key, scan | 1 | 0xC0000000);
-    Process();
-}
-
-void PressTab() { PressKey(VK_TAB); }
-
-// Tab with the Shift key held down, which the keyboard itself presses: the state of the keys
-// follows the keyboard, whatever a program sets.
-void PressShiftTab() {
-    INPUT shift{};
-    shift.type = INPUT_KEYBOARD;
-    shift.ki.wVk = VK_SHIFT;
-    SendInput(1, &shift, sizeof shift);
-    const bool held = Eventually([] { return GetKeyState(VK_SHIFT) < 0; });
-    if (held) PressTab();
-    // Let go whatever happened, or every later Tab would go backwards.
-    shift.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &shift, sizeof shift);
-    EXPECT_TRUE(Eventually([] { return GetKeyState(VK_SHIFT) >= 0; }));
-    EXPECT_TRUE(held) << "the Shift key did not go down";
-}
-
-// Characters typed into the control that has the focus.
-void Type(const std::wstring& text) {
-    ASSERT_NE(GetFocus(), nullptr) << "no control has the focus";
-    for (wchar_t character : text) PostMessageW(GetFocus(), WM_CHAR, character, 1);
-    Process();
-}
-
-// The wheel turned over the middle of a drop-down's box, `steps` notches towards the user.
-void TurnWheel(const TControl& box, int steps) {
-    RECT area{};
-    GetWindowRect(Handle(box), &area);
-    const WPARAM delta = MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(-WHEEL_DELTA * steps)));
-    PostMessageW(Handle(box), WM_MOUSEWHEEL, delta, MAKELPARAM((area.left + area.right) / 2, area.top + Px(10)));
-    Process();
-}
+// ---------------------------------------------------------------- what the widget set shows
 
 void CloseDropDown(const TControl& box) {
     SendMessageW(Handle(box), CB_SHOWDROPDOWN, FALSE, 0);
     Process();
-}
-
-std::wstring WindowTextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // The text the tooltip of a control's window shows for it; empty when it shows none.
@@ -276,11 +141,11 @@ TEST_F(Win32EventRules, EditorChangesAfterEveryChangeOfItsTextByUserOrProgram) {
 
     form->Edit1->SetFocus();
     ASSERT_TRUE(HoldsFocus(*form->Edit1));
-    PressKey(VK_END);
+    PressVirtualKey(VK_END);
     Type(L"3");
     EXPECT_EQ(Take(), Events{"Edit1.Change"});
     EXPECT_EQ(form->Edit1->Text(), "123");
-    PressKey(VK_BACK);
+    PressVirtualKey(VK_BACK);
     EXPECT_EQ(Take(), Events{"Edit1.Change"}) << "deleting is a change too";
     EXPECT_EQ(form->Edit1->Text(), "12");
 
@@ -304,7 +169,7 @@ TEST_F(Win32EventRules, CheckBoxClicksAfterEveryChangeOfItsStateAndNotForTheStat
     ClickInto(*form->Check);
     EXPECT_EQ(Take(), Events{"Check.Click"});
     EXPECT_FALSE(form->Check->Checked());
-    PressKey(VK_SPACE);
+    PressVirtualKey(VK_SPACE);
     EXPECT_EQ(Take(), Events{"Check.Click"});
     EXPECT_TRUE(form->Check->Checked());
     form->Check->SetChecked(false);
@@ -337,12 +202,12 @@ TEST_F(Win32EventRules, SelectionsChangeOnlyForTheUser) {
     EXPECT_EQ(SendMessageW(Handle(*form->List), LB_GETCURSEL, 0, 0), 0);
 
     form->Choice->SetFocus();
-    PressKey(VK_UP);
+    PressVirtualKey(VK_UP);
     EXPECT_EQ(Take(), Events{"Choice.Change"});
     EXPECT_EQ(form->Choice->ItemIndex(), 1);
     EXPECT_EQ(form->Choice->Text(), "b");
-    PressKey(VK_UP);
-    PressKey(VK_UP);
+    PressVirtualKey(VK_UP);
+    PressVirtualKey(VK_UP);
     EXPECT_EQ(Take(), Events{"Choice.Change"}) << "past the first entry nothing changes";
     EXPECT_EQ(form->Choice->ItemIndex(), 0);
 
@@ -361,7 +226,7 @@ TEST_F(Win32EventRules, SelectionsChangeOnlyForTheUser) {
     EXPECT_FALSE(IsWindowVisible(opened.hwndList));
 
     form->List->SetFocus();
-    PressKey(VK_DOWN);
+    PressVirtualKey(VK_DOWN);
     EXPECT_EQ(Take(), Events{"List.Click"});
     EXPECT_EQ(form->List->ItemIndex(), 1);
 
@@ -373,6 +238,17 @@ TEST_F(Win32EventRules, SelectionsChangeOnlyForTheUser) {
     EXPECT_EQ(form->List->ItemIndex(), 2);
 }
 
+// Windows' own box fills its text field only after telling of the choice; the program reads
+// the text when told.
+TEST_F(Win32EventRules, AnEditableDropDownHoldsTheChosenEntryWhenItTellsOfTheChoice) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Editable->SetItemIndex(0);
+    form->Editable->OnChange = [this] { Log("Editable.Change " + form->Editable->Text()); };
+    ChooseEntry(*form->Editable, 1);
+    EXPECT_EQ(Take(), Events{"Editable.Change English.txt"});
+    EXPECT_EQ(WindowTextOf(Handle(*form->Editable)), L"English.txt");
+}
+
 // ---------------------------------------------------------------- the wheel
 
 TEST_F(Win32EventRules, TheWheelActsOnlyOnTheDropDownThatHasTheFocus) {
@@ -380,7 +256,7 @@ TEST_F(Win32EventRules, TheWheelActsOnlyOnTheDropDownThatHasTheFocus) {
     form->Choice->SetItemIndex(0);
     form->Edit1->SetFocus();
     Take();
-    TurnWheel(*form->Choice, 1);
+    TurnWheelOver(*form->Choice, 1);
     EXPECT_EQ(form->Choice->ItemIndex(), 0) << "a drop-down without the focus ignores the wheel";
     EXPECT_EQ(Take(), Events{});
     EXPECT_TRUE(form->Edit1->Focused());
@@ -390,10 +266,10 @@ TEST_F(Win32EventRules, TheWheelActsOnlyOnTheDropDownThatHasTheFocus) {
     CloseDropDown(*form->Choice);
     EXPECT_EQ(Take(), Events{"Edit1.Exit"}) << "the exit runs when the drop-down takes the focus";
     ASSERT_TRUE(HoldsFocus(*form->Choice));
-    TurnWheel(*form->Choice, 1);
+    TurnWheelOver(*form->Choice, 1);
     EXPECT_EQ(form->Choice->ItemIndex(), 1);
     EXPECT_EQ(Take(), Events{"Choice.Change"}) << "the wheel on the focused box is the user's choice";
-    TurnWheel(*form->Choice, -1);
+    TurnWheelOver(*form->Choice, -1);
     EXPECT_EQ(form->Choice->ItemIndex(), 0);
     EXPECT_EQ(Take(), Events{"Choice.Change"});
 }
@@ -655,7 +531,9 @@ TEST_F(Win32EventRules, AWindowClosedWhileBeingShownNeverAppears) {
 }
 
 TEST_F(Win32EventRules, AFailingHandlerIsReportedAndTheProgramGoesOn) {
-    ExpectedReports reports;
+    ScriptedDialogsScope dialogs;
+    dialogs->ExpectErrorReport();
+    dialogs->ExpectErrorReport();
     Application->SetTitle("Probe");
     form->Button->OnClick = [] { throw EConvertError("'x' is not a valid integer value"); };
     form->Check->OnClick = [] { throw 42; };
@@ -663,10 +541,10 @@ TEST_F(Win32EventRules, AFailingHandlerIsReportedAndTheProgramGoesOn) {
     form->Button->SetFocus();
     ClickInto(*form->Button);
     ClickInto(*form->Check);
-    ASSERT_EQ((*reports).size(), 2u);
-    EXPECT_EQ((*reports)[0].message, "'x' is not a valid integer value");
-    EXPECT_EQ((*reports)[0].title, "Probe");
-    EXPECT_EQ((*reports)[1].message, "") << "what is no error object has no message";
+    ASSERT_EQ(dialogs->Boxes().size(), 2u);
+    EXPECT_EQ(dialogs->Boxes()[0].text, "'x' is not a valid integer value");
+    EXPECT_EQ(dialogs->Boxes()[0].caption, "Probe");
+    EXPECT_EQ(dialogs->Boxes()[1].text, "") << "what is no error object has no message";
     EXPECT_TRUE(form->Check->Checked());
     EXPECT_TRUE(IsWindowVisible(Handle(*form)));
 }

@@ -1,4 +1,3 @@
-#include "platform/qt/QtWidgets.h"
 #include "tests/support/app/StartedEditor.h"
 
 #include "tests/support/HandlingFixtures.h"
@@ -9,8 +8,9 @@ StartedEditor::StartedEditor() : previousFolder_(std::filesystem::current_path()
 }
 
 StartedEditor::~StartedEditor() {
-    creditsCloser_.stop();
+    creditsCloser_.reset();
     Application->DestroyForms();
+    HandlePendingEvents();
     std::filesystem::current_path(previousFolder_);
 }
 
@@ -36,13 +36,11 @@ void StartedEditor::Start() {
 
 void StartedEditor::WatchForCredits() {
     creditsShown_ = false;
-    creditsCloser_.disconnect();
-    QObject::connect(&creditsCloser_, &QTimer::timeout, [this] {
+    creditsCloser_ = std::make_unique<RepeatedCheck>([this] {
         if (Form2 == nullptr || !Form2->ModalShowing()) return;
         creditsShown_ = true;
         Form2->Close();
     });
-    creditsCloser_.start(5);
 }
 
 void StartedEditor::StartWith(const std::vector<std::string>& lines) {
@@ -58,6 +56,6 @@ void StartedEditor::NameMessageSlots() {
 
 bool StartedEditor::CloseMainWindow() {
     creditsShown_ = false;
-    QtWidgetOf(*form)->close();
+    RequestClose(*form);
     return creditsShown_;
 }

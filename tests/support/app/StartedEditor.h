@@ -2,10 +2,10 @@
 // that drive the editor as a user does.
 #pragma once
 
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,7 @@ private:
     void WatchForCredits();
 
     bool creditsShown_ = false;
-    QTimer creditsCloser_;
+    std::unique_ptr<RepeatedCheck> creditsCloser_;
     TempFolder start_;
     std::filesystem::path previousFolder_;
 };

@@ -1,25 +1,23 @@
-// main() of the window tests: the offscreen platform unless told otherwise, one application
-// object for the whole run, and no real dialog ever.
-#include <QApplication>
-#include <QWidget>
+// main() of the window tests: one application object on the desktop's widget set for the whole
+// run (Qt's offscreen platform on Linux unless told otherwise), and no real dialog ever.
 #include <cstdlib>
-#include <string>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
+#include "tests/support/FormTesting.h"
 #include "tests/support/ScriptedDialogs.h"
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
     // Test discovery runs the binary without the tests' environment.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#endif
     testing::InitGoogleTest(&argc, argv);
     TApplication application(CreateDesktopWidgetSet(argc, argv));
     // Any box outside a test's own script fails that test.
-    ScriptedDialogs::SetFocusNameSource([] {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr ? focus->objectName().toStdString() : std::string();
-    });
+    ScriptedDialogs::SetFocusNameSource(FocusedControlName);
     application.SetDialogs(std::make_unique<ScriptedDialogs>());
     return RUN_ALL_TESTS();
 }

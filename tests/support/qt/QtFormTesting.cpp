@@ -1,0 +1,128 @@
+// The user's input on Qt's widgets, through QTest.
+#include "platform/qt/QtWidgets.h"
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/Cp1252.h"
+#include "tests/support/FormTesting.h"
+
+namespace {
+
+QWidget* Widget(const TControl& control) { return QtWidgetOf(control); }
+
+QWidget* FocusedWidget() {
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_NE(focus, nullptr) << "no control has the focus";
+    return focus;
+}
+
+}  // namespace
+
+bool ShowActive(TForm& form) {
+    form.Show();
+    Widget(form)->activateWindow();
+    return QTest::qWaitForWindowActive(Widget(form));
+}
+
+bool ShownOnScreen(const TForm& form) { return Widget(form)->isVisible(); }
+
+void RequestClose(TForm& form) { Widget(form)->close(); }
+
+void HandlePendingEvents() { QCoreApplication::processEvents(); }
+
+bool Eventually(const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 2000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The click goes to the deepest widget under the point, as the mouse's does: for an editable
+// drop-down its text field, not the box that opens the list.
+void ClickInto(TControl& control) {
+    QWidget* widget = Widget(control);
+    const QPoint at(4, widget->height() / 2);
+    QWidget* target = widget->childAt(at);
+    if (target == nullptr) target = widget;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(widget, at));
+}
+
+void ClickButton(TControl& button) { QTest::mouseClick(Widget(button), Qt::LeftButton); }
+
+void ClickListEntry(TControl& list, int index) {
+    auto* widget = static_cast<QListWidget*>(Widget(list));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(index)).center());
+}
+
+void ChooseEntry(TControl& box, int entry) {
+    auto* combo = static_cast<QComboBox*>(Widget(box));
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window())) << box.Name() << ": the list did not open";
+    // Qt's popup list takes its choice from the keys on the offscreen platform, not a click.
+    while (list->currentIndex().row() < entry) QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentIndex().row() > entry) QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_FALSE(list->window()->isVisible()) << box.Name() << ": the list stayed open";
+}
+
+void TurnWheelOver(TControl& control, int notches) {
+    QWidget* widget = Widget(control);
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+void PressKey(Key key) {
+    static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete};
+    if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, keys[static_cast<int>(key)]);
+}
+
+void TypeInto(TControl& editor, const std::string& text) {
+    ClickInto(editor);
+    QWidget* focus = FocusedWidget();
+    if (focus == nullptr) return;
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    if (text.empty())
+        QTest::keyClick(focus, Qt::Key_Delete);
+    else
+        QTest::keyClicks(focus, QString::fromStdString(Utf8FromCp1252(text)));
+}
+
+std::string ShownText(const TControl& control) {
+    const QWidget* widget = Widget(control);
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
+    else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) text = edit->text();
+    else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) text = combo->currentText();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+    else ADD_FAILURE() << control.Name() << ": no text shown by a widget of this kind";
+    return text.toStdString();
+}
+
+struct RepeatedCheck::Timer {
+    QTimer timer;
+};
+
+RepeatedCheck::RepeatedCheck(std::function<void()> check) : timer_(std::make_unique<Timer>()) {
+    QObject::connect(&timer_->timer, &QTimer::timeout, std::move(check));
+    timer_->timer.start(5);
+}
+
+RepeatedCheck::~RepeatedCheck() { timer_->timer.stop(); }

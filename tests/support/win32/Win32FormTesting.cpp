@@ -1,0 +1,239 @@
+// The user's input on Windows' own controls, as window messages through the message loop's
+// own handling.
+#include "tests/support/win32/Win32Input.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/Cp1252.h"
+#include "tests/support/FormTesting.h"
+
+namespace {
+
+// The deepest shown window under a point of `window`'s client area, where the mouse's
+// messages go, and the point in that window's client area.
+HWND WindowAt(HWND window, POINT& at) {
+    for (;;) {
+        const HWND child = ChildWindowFromPointEx(window, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (child == nullptr || child == window) return window;
+        MapWindowPoints(window, child, &at, 1);
+        window = child;
+    }
+}
+
+POINT MiddleOf(const RECT& area) { return {(area.left + area.right) / 2, (area.top + area.bottom) / 2}; }
+
+bool FocusHeld() {
+    const bool held = GetFocus() != nullptr;
+    EXPECT_TRUE(held) << "no control has the focus";
+    return held;
+}
+
+COMBOBOXINFO ComboBoxInfo(const TControl& box) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    EXPECT_TRUE(GetComboBoxInfo(Handle(box), &info)) << box.Name() << " is no drop-down";
+    return info;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the finer steps
+
+int Px(int design) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return MulDiv(design, dpi, 96);
+}
+
+bool Activate(HWND window) {
+    return Eventually([window] {
+        if (GetActiveWindow() != window) {
+            SetForegroundWindow(window);
+            SetActiveWindow(window);
+        }
+        return GetActiveWindow() == window;
+    });
+}
+
+bool HoldsFocus(const TControl& control) {
+    const HWND focus = GetFocus();
+    return focus != nullptr && (focus == Handle(control) || IsChild(Handle(control), focus));
+}
+
+void ClickAt(HWND window, POINT at) {
+    const HWND target = WindowAt(window, at);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Process();
+}
+
+void PressAt(HWND window, POINT at) {
+    const HWND target = WindowAt(window, at);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    Process();
+}
+
+void PressVirtualKey(UINT key) {
+    if (!FocusHeld()) return;
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(GetFocus(), WM_KEYDOWN, key, scan | 1);
+    Process();
+    if (GetFocus() == nullptr) return;
+    PostMessageW(GetFocus(), WM_KEYUP, key, scan | 1 | 0xC0000000);
+    Process();
+}
+
+// The state of the keys follows the keyboard, whatever a program sets: the Shift key is
+// pressed as the keyboard does.
+void PressShiftTab() {
+    INPUT shift{};
+    shift.type = INPUT_KEYBOARD;
+    shift.ki.wVk = VK_SHIFT;
+    SendInput(1, &shift, sizeof shift);
+    const bool held = Eventually([] { return GetKeyState(VK_SHIFT) < 0; });
+    if (held) PressVirtualKey(VK_TAB);
+    // Let go whatever happened, or every later Tab would go backwards.
+    shift.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &shift, sizeof shift);
+    EXPECT_TRUE(Eventually([] { return GetKeyState(VK_SHIFT) >= 0; }));
+    EXPECT_TRUE(held) << "the Shift key did not go down";
+}
+
+void Type(const std::wstring& text) {
+    if (!FocusHeld()) return;
+    for (wchar_t character : text) PostMessageW(GetFocus(), WM_CHAR, character, 1);
+    Process();
+}
+
+std::wstring WindowTextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// ---------------------------------------------------------------- the user, as FormTesting.h has them
+
+bool ShowActive(TForm& form) {
+    form.Show();
+    return Activate(Handle(form));
+}
+
+bool ShownOnScreen(const TForm& form) { return IsWindowVisible(Handle(form)) != FALSE; }
+
+void RequestClose(TForm& form) {
+    PostMessageW(Handle(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+    Process();
+}
+
+void HandlePendingEvents() { Process(); }
+
+// Activation under Wine comes back from the X server a little later than asked.
+bool Eventually(const std::function<bool()>& done) {
+    const ULONGLONG end = GetTickCount64() + 3000;
+    for (;;) {
+        Process();
+        if (done()) return true;
+        if (GetTickCount64() > end) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void ClickInto(TControl& control) {
+    RECT client{};
+    GetClientRect(Handle(control), &client);
+    ClickAt(Handle(control), {Px(4), client.bottom / 2});
+}
+
+void ClickButton(TControl& button) {
+    RECT client{};
+    GetClientRect(Handle(button), &client);
+    ClickAt(Handle(button), MiddleOf(client));
+}
+
+void ClickListEntry(TControl& list, int index) {
+    RECT entry{};
+    ASSERT_NE(SendMessageW(Handle(list), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&entry)),
+              LB_ERR)
+        << list.Name() << " has no entry " << index;
+    ClickAt(Handle(list), MiddleOf(entry));
+}
+
+void ChooseEntry(TControl& box, int entry) {
+    ClickAt(Handle(box), MiddleOf(ComboBoxInfo(box).rcButton));
+    const HWND list = ComboBoxInfo(box).hwndList;
+    ASSERT_TRUE(IsWindowVisible(list)) << box.Name() << ": the list did not open";
+    RECT row{};
+    ASSERT_NE(SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(entry), reinterpret_cast<LPARAM>(&row)), LB_ERR)
+        << box.Name() << " has no entry " << entry;
+    ClickAt(list, MiddleOf(row));
+    ASSERT_FALSE(IsWindowVisible(list)) << box.Name() << ": the list stayed open";
+}
+
+void TurnWheelOver(TControl& control, int notches) {
+    RECT area{};
+    GetWindowRect(Handle(control), &area);
+    const WPARAM delta = MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(-WHEEL_DELTA * notches)));
+    PostMessageW(Handle(control), WM_MOUSEWHEEL, delta, MAKELPARAM((area.left + area.right) / 2, area.top + Px(10)));
+    Process();
+}
+
+void PressKey(Key key) {
+    static const UINT keys[] = {VK_TAB, VK_RETURN, VK_ESCAPE, VK_DELETE};
+    PressVirtualKey(keys[static_cast<int>(key)]);
+}
+
+void TypeInto(TControl& editor, const std::string& text) {
+    ClickInto(editor);
+    if (!FocusHeld()) return;
+    SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+    if (text.empty()) {
+        PressVirtualKey(VK_DELETE);
+        return;
+    }
+    std::wstring typed;
+    for (char byte : text) typed.push_back(static_cast<wchar_t>(CharacterOfCp1252(static_cast<unsigned char>(byte))));
+    Type(typed);
+}
+
+std::string ShownText(const TControl& control) {
+    const std::wstring text = WindowTextOf(Handle(control));
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// ---------------------------------------------------------------- repeated checks
+
+// A thread timer: every message loop of the thread, a message box's included, dispatches it.
+struct RepeatedCheck::Timer {
+    UINT_PTR id = 0;
+    std::function<void()> check;
+};
+
+namespace {
+std::map<UINT_PTR, RepeatedCheck::Timer*>& RunningTimers() {
+    static std::map<UINT_PTR, RepeatedCheck::Timer*> timers;
+    return timers;
+}
+
+void CALLBACK RunCheck(HWND, UINT, UINT_PTR id, DWORD) {
+    const auto timer = RunningTimers().find(id);
+    if (timer != RunningTimers().end()) timer->second->check();
+}
+}  // namespace
+
+RepeatedCheck::RepeatedCheck(std::function<void()> check) : timer_(std::make_unique<Timer>()) {
+    timer_->check = std::move(check);
+    timer_->id = SetTimer(nullptr, 0, 10, RunCheck);
+    EXPECT_NE(timer_->id, 0u) << "no timer";
+    RunningTimers()[timer_->id] = timer_.get();
+}
+
+RepeatedCheck::~RepeatedCheck() {
+    KillTimer(nullptr, timer_->id);
+    RunningTimers().erase(timer_->id);
+}

@@ -1,0 +1,35 @@
+// The user's input as the window messages a mouse and a keyboard make, for tests that drive
+// Windows' own controls below the components: what FormTesting.h offers, and the finer steps
+// the Win32 widget set's own tests need.
+#pragma once
+
+#include "platform/win32/Win32Widgets.h"
+
+#include <string>
+
+#include "platform/Controls.h"
+
+inline HWND Handle(const TControl& control) { return Win32HandleOf(control); }
+// Design pixels in the display's.
+int Px(int design);
+// Handles every message waiting, as the message loop does.
+inline void Process() { Win32ProcessPendingMessages(); }
+
+// Activates a window; without a window manager nothing activates one by itself.
+bool Activate(HWND window);
+// The control has the thread's keyboard focus, as Windows itself sees it.
+bool HoldsFocus(const TControl& control);
+
+// A press and release of the left button at a point of a window's client area, sent to the
+// deepest shown window under it.
+void ClickAt(HWND window, POINT at);
+// Only the press: the release goes elsewhere.
+void PressAt(HWND window, POINT at);
+// A key pressed and released on the control that has the focus.
+void PressVirtualKey(UINT key);
+// Tab with the Shift key held down.
+void PressShiftTab();
+// Characters typed into the control that has the focus.
+void Type(const std::wstring& text);
+
+std::wstring WindowTextOf(HWND window);
