@@ -1,11 +1,8 @@
-// The rejected-value path with Qt's own message box instead of the scripted one: the box is a
-// real modal window that takes the focus while the click that caused it is still under way.
-#include "platform/qt/QtWidgets.h"
-#include <QMessageBox>
-#include <QTimer>
-#include <QTest>
-#include <QWindow>
+// The rejected-value path with the desktop's own message box instead of the scripted one: the
+// box is a real modal window that takes the focus while the click that caused it is still
+// under way.
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "tests/support/HandlingFixtures.h"
@@ -17,17 +14,17 @@ namespace {
 // Puts the program's own dialogs in place for one test, and closes every box that comes.
 class RealDialogsScope {
 public:
-    RealDialogsScope() : scripted_(Application->SetDialogs(nullptr)) {
-        Application->SetDialogs(CreateDesktopDialogs());
-        QObject::connect(&closer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text().toStdString());
-                if (whileOpen) std::exchange(whileOpen, nullptr)();
-                box->accept();
-            }
-        });
-        closer_.start(10);
-    }
+    RealDialogsScope()
+        : scripted_(Application->SetDialogs(CreateDesktopDialogs())), closer_([this] {
+              const std::string text = OpenMessageBoxText();
+              if (text.empty() || closing_) return;
+              // What the test does while the box is open may run this check again.
+              closing_ = true;
+              texts.push_back(text);
+              if (whileOpen) std::exchange(whileOpen, nullptr)();
+              CloseOpenMessageBox();
+              closing_ = false;
+          }) {}
     ~RealDialogsScope() { Application->SetDialogs(std::move(scripted_)); }
     std::vector<std::string> texts;
     // Runs once while the next box is open, before it is closed.
@@ -35,7 +32,8 @@ public:
 
 private:
     std::unique_ptr<IModalDialogs> scripted_;
-    QTimer closer_;
+    bool closing_ = false;
+    RepeatedCheck closer_;
 };
 
 using RealDialogs = StartedEditor;
@@ -45,7 +43,7 @@ TEST_F(RealDialogs, ARejectedValueStopsTheClickThatLeftItsEditor) {
     const std::string onDisk = ReadFile(HandlingPath());
     RealDialogsScope real;
     TypeInto(*form->LabeledEdit1, "heavy");
-    QTest::mouseClick(QtWidgetOf(*form->Button1), Qt::LeftButton);
+    ClickButton(*form->Button1);
     EXPECT_EQ(ReadFile(HandlingPath()), onDisk);
     EXPECT_TRUE(form->LabeledEdit1->Focused());
 
@@ -70,14 +68,7 @@ struct ReleaseOrder {
 
 void PrintTo(const ReleaseOrder& row, std::ostream* out) { *out << row.name; }
 
-class RealClicks : public StartedEditor, public testing::WithParamInterface<ReleaseOrder> {
-protected:
-    QPoint SaveButton() const {
-        QWidget* button = QtWidgetOf(*form->Button1);
-        return button->mapTo(QtWidgetOf(*form), button->rect().center());
-    }
-    QWindow* Window() const { return QtWidgetOf(*form)->windowHandle(); }
-};
+class RealClicks : public StartedEditor, public testing::WithParamInterface<ReleaseOrder> {};
 
 TEST_P(RealClicks, OnlyTheClickThatLeftARejectedValueIsDropped) {
     const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), "; end"};
@@ -86,18 +77,18 @@ TEST_P(RealClicks, OnlyTheClickThatLeftARejectedValueIsDropped) {
     {
         RealDialogsScope real;
         if (GetParam().whileTheBoxIsOpen)
-            real.whileOpen = [this] { QTest::mouseRelease(Window(), Qt::LeftButton, {}, SaveButton()); };
-        QTest::mousePress(Window(), Qt::LeftButton, {}, SaveButton());
-        if (!GetParam().whileTheBoxIsOpen) QTest::mouseRelease(Window(), Qt::LeftButton, {}, SaveButton());
+            real.whileOpen = [this] { ReleaseMouseOver(*form->Button1); };
+        PressMouseOver(*form->Button1);
+        if (!GetParam().whileTheBoxIsOpen) ReleaseMouseOver(*form->Button1);
         EXPECT_EQ(real.texts, std::vector<std::string>{"slot 8"});
     }
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(lines));
 
     ASSERT_TRUE(ShowActive(*form));
     ASSERT_TRUE(form->LabeledEdit13->Focused());
-    QTest::keyClick(QtWidgetOf(*form->LabeledEdit13), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QtWidgetOf(*form->LabeledEdit13), "200");
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, SaveButton());
+    TypeInto(*form->LabeledEdit13, "200");
+    PressMouseOver(*form->Button1);
+    ReleaseMouseOver(*form->Button1);
     EXPECT_TRUE(dialogs->Boxes().empty());
     EXPECT_EQ(ReadFile(HandlingPath()),
               HandlingText({lines[0], RecordLine("CARA", {{13, "200"}}), lines[2], lines[3]}))

@@ -17,6 +17,19 @@ bool ShownOnScreen(const TForm& form);
 // Asks the form's window to close, as its title bar's close button does.
 void RequestClose(TForm& form);
 
+// Where a control's widget is shown, in the design's pixels: for a control, its box in its
+// parent's client area; for a form, the top-left corner of its frame on the screen and the size
+// of its client area.
+struct ShownBox {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const ShownBox&) const = default;
+};
+ShownBox ShownBounds(const TControl& control);
+// The user can drag the form's frame to another size.
+bool UserCanResize(const TForm& form);
+// The form's window shows an icon of its own in its title bar.
+bool HasWindowIcon(const TForm& form);
+
 // Handles the events waiting, as the message loop does; a request to end the program that
 // is among them is dropped, so it cannot end the next test's message loops.
 void HandlePendingEvents();
@@ -29,6 +42,8 @@ bool Eventually(const std::function<bool()>& done);
 void ClickInto(TControl& control);
 // Clicks a button in its middle.
 void ClickButton(TControl& button);
+// Clicks whatever lies under a point of the form's client area, in the design's pixels.
+void ClickClientPoint(TForm& form, int x, int y);
 // Clicks entry `index` of a list box.
 void ClickListEntry(TControl& list, int index);
 // Chooses an entry of a drop-down as a user does: a click opens its list, and the entry is
@@ -36,6 +51,11 @@ void ClickListEntry(TControl& list, int index);
 void ChooseEntry(TControl& box, int entry);
 // Turns the wheel over the middle of a control by `notches`, towards the user.
 void TurnWheelOver(TControl& control, int notches);
+
+// Only the press, or only the release, of the left button over the middle of a control, sent
+// to the window as the mouse's: a click whose halves the test times itself.
+void PressMouseOver(TControl& control);
+void ReleaseMouseOver(TControl& control);
 
 enum class Key { Tab, Return, Escape, Delete };
 // A key pressed and released on the control that has the focus.
@@ -48,6 +68,12 @@ void TypeInto(TControl& editor, const std::string& text);
 // The text a control's widget shows, in UTF-8: a label's caption, an editor's or a drop-down's
 // text, as the widget set itself draws it.
 std::string ShownText(const TControl& control);
+
+// The program's own message box (not the tests' scripted one), when one is open: its text in
+// UTF-8; empty when none is open.
+std::string OpenMessageBoxText();
+// Closes the open message box with its default button.
+void CloseOpenMessageBox();
 
 // The name of the deepest control of the main form that has the focus; empty when none has.
 std::string FocusedControlName();

@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,17 @@ bool ShownOnScreen(const TForm& form) { return Widget(form)->isVisible(); }
 
 void RequestClose(TForm& form) { Widget(form)->close(); }
 
+ShownBox ShownBounds(const TControl& control) {
+    const QWidget* widget = Widget(control);
+    if (widget->isWindow()) return {widget->x(), widget->y(), widget->width(), widget->height()};
+    const QRect box = widget->geometry();
+    return {box.x(), box.y(), box.width(), box.height()};
+}
+
+bool UserCanResize(const TForm& form) { return Widget(form)->minimumSize() != Widget(form)->maximumSize(); }
+
+bool HasWindowIcon(const TForm& form) { return !Widget(form)->windowIcon().isNull(); }
+
 void HandlePendingEvents() { QCoreApplication::processEvents(); }
 
 bool Eventually(const std::function<bool()>& done) {
@@ -62,6 +75,14 @@ void ClickInto(TControl& control) {
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(widget, at));
 }
 
+void ClickClientPoint(TForm& form, int x, int y) {
+    QWidget* client = Widget(form);
+    const QPoint at(x, y);
+    QWidget* target = client->childAt(at);
+    if (target == nullptr) target = client;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, at));
+}
+
 void ClickButton(TControl& button) { QTest::mouseClick(Widget(button), Qt::LeftButton); }
 
 void ClickListEntry(TControl& list, int index) {
@@ -79,6 +100,19 @@ void ChooseEntry(TControl& box, int entry) {
     while (list->currentIndex().row() > entry) QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_FALSE(list->window()->isVisible()) << box.Name() << ": the list stayed open";
+}
+
+// Sent to the window, which hands it to the widget under the point, as the desktop does.
+void PressMouseOver(TControl& control) {
+    QWidget* window = Widget(control)->window();
+    const QPoint at = Widget(control)->mapTo(window, Widget(control)->rect().center());
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void ReleaseMouseOver(TControl& control) {
+    QWidget* window = Widget(control)->window();
+    const QPoint at = Widget(control)->mapTo(window, Widget(control)->rect().center());
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void TurnWheelOver(TControl& control, int notches) {
@@ -114,6 +148,15 @@ std::string ShownText(const TControl& control) {
     else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
     else ADD_FAILURE() << control.Name() << ": no text shown by a widget of this kind";
     return text.toStdString();
+}
+
+std::string OpenMessageBoxText() {
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box != nullptr ? box->text().toStdString() : std::string();
+}
+
+void CloseOpenMessageBox() {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
 }
 
 struct RepeatedCheck::Timer {

@@ -30,6 +30,29 @@ bool FocusHeld() {
     return held;
 }
 
+std::string Utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// A shown message box of the thread: the dialog window class Windows' boxes are made of.
+HWND OpenMessageBox() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM result) -> BOOL {
+            wchar_t name[16]{};
+            GetClassNameW(window, name, 16);
+            if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<HWND*>(result) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 COMBOBOXINFO ComboBoxInfo(const TControl& box) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
@@ -128,6 +151,27 @@ void RequestClose(TForm& form) {
     Process();
 }
 
+// Screen pixels in the design's, as the widget set scales them.
+int Design(int pixels) { return MulDiv(pixels, 96, Px(96)); }
+
+ShownBox ShownBounds(const TControl& control) {
+    const HWND window = Handle(control);
+    RECT box{};
+    if (GetParent(window) == nullptr) {
+        GetWindowRect(window, &box);
+        RECT client{};
+        GetClientRect(window, &client);
+        return {Design(box.left), Design(box.top), Design(client.right), Design(client.bottom)};
+    }
+    GetWindowRect(window, &box);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&box), 2);
+    return {Design(box.left), Design(box.top), Design(box.right - box.left), Design(box.bottom - box.top)};
+}
+
+bool UserCanResize(const TForm& form) { return (GetWindowLongPtrW(Handle(form), GWL_STYLE) & WS_THICKFRAME) != 0; }
+
+bool HasWindowIcon(const TForm& form) { return SendMessageW(Handle(form), WM_GETICON, ICON_SMALL, 0) != 0; }
+
 void HandlePendingEvents() { Process(); }
 
 // Activation under Wine comes back from the X server a little later than asked.
@@ -146,6 +190,8 @@ void ClickInto(TControl& control) {
     GetClientRect(Handle(control), &client);
     ClickAt(Handle(control), {Px(4), client.bottom / 2});
 }
+
+void ClickClientPoint(TForm& form, int x, int y) { ClickAt(Handle(form), {Px(x), Px(y)}); }
 
 void ClickButton(TControl& button) {
     RECT client{};
@@ -170,6 +216,21 @@ void ChooseEntry(TControl& box, int entry) {
         << box.Name() << " has no entry " << entry;
     ClickAt(list, MiddleOf(row));
     ASSERT_FALSE(IsWindowVisible(list)) << box.Name() << ": the list stayed open";
+}
+
+void PressMouseOver(TControl& control) {
+    RECT client{};
+    GetClientRect(Handle(control), &client);
+    PressAt(Handle(control), MiddleOf(client));
+}
+
+void ReleaseMouseOver(TControl& control) {
+    RECT client{};
+    GetClientRect(Handle(control), &client);
+    POINT at = MiddleOf(client);
+    const HWND target = WindowAt(Handle(control), at);
+    PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Process();
 }
 
 void TurnWheelOver(TControl& control, int notches) {
@@ -198,12 +259,20 @@ void TypeInto(TControl& editor, const std::string& text) {
     Type(typed);
 }
 
-std::string ShownText(const TControl& control) {
-    const std::wstring text = WindowTextOf(Handle(control));
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
-    return utf8;
+std::string ShownText(const TControl& control) { return Utf8(WindowTextOf(Handle(control))); }
+
+// The text of a message box is the static control of id 0xFFFF.
+std::string OpenMessageBoxText() {
+    const HWND box = OpenMessageBox();
+    return box != nullptr ? Utf8(WindowTextOf(GetDlgItem(box, 0xFFFF))) : std::string();
+}
+
+void CloseOpenMessageBox() {
+    const HWND box = OpenMessageBox();
+    if (box == nullptr) return;
+    const LRESULT defaultButton = SendMessageW(box, DM_GETDEFID, 0, 0);
+    const WORD id = HIWORD(defaultButton) == DC_HASDEFID ? LOWORD(defaultButton) : IDOK;
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
 
 // ---------------------------------------------------------------- repeated checks
