@@ -649,14 +649,16 @@ LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, 
             // The form decides, and hides the window itself.
             if (form != nullptr) form->events_.CloseRequested();
             return 0;
-        case WM_ACTIVATE:
-            // Back in the window, the focus goes to the control that had it.
-            if (LOWORD(wParam) != WA_INACTIVE && form != nullptr && form->focused_ != nullptr &&
-                IsWindow(form->focused_)) {
-                ::SetFocus(form->focused_);
-                return 0;
-            }
-            break;
+        case WM_ACTIVATE: {
+            // Back in the window, the focus goes to the control that had it; the first time,
+            // to the first control of the focus order, as the design's windows do.
+            if (LOWORD(wParam) == WA_INACTIVE || form == nullptr) break;
+            HWND focus = form->focused_ != nullptr && IsWindow(form->focused_) ? form->focused_ : nullptr;
+            if (focus == nullptr) focus = GetNextDlgTabItem(window, nullptr, FALSE);
+            if (focus == nullptr) break;
+            ::SetFocus(focus);
+            return 0;
+        }
         default:
             break;
     }

@@ -1,85 +1,24 @@
-// The event rules that the program's handlers rely on, each checked once with real Qt widgets.
-#include "platform/qt/QtWidgets.h"
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QApplication>
-#include <QPushButton>
-#include <QTest>
-#include <QWheelEvent>
+// The event rules that the program's handlers rely on, checked on the widget set beneath (Qt's
+// widgets on Linux, Windows' own controls in the Windows build): the user's input arrives as
+// the toolkit's own mouse and keyboard events and goes through its own handling, Tab keys
+// included.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Forms.h"
 #include "platform/SysUtils.h"
+#include "tests/platform/ProbeForm.h"
 #include "tests/support/FormTesting.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
-// A small window with one control of each kind that has events.
-class TProbeForm : public TForm {
-public:
-    TProbeForm() : TForm("ProbeForm") {
-        SetBounds(10, 10, 400, 300);
-        Edit1 = Make<TLabeledEdit>(this, "Edit1");
-        Edit1->SetBounds(8, 24, 80, 21);
-        Edit1->SetTabOrder(0);
-        Edit2 = Make<TLabeledEdit>(this, "Edit2");
-        Edit2->SetBounds(100, 24, 80, 21);
-        Edit2->SetTabOrder(1);
-        Check = Make<TCheckBox>(this, "Check");
-        Check->SetBounds(8, 60, 80, 17);
-        Check->SetTabOrder(2);
-        Choice = Make<TComboBox>(this, "Choice", TComboBoxStyle::csDropDownList);
-        Choice->SetBounds(8, 90, 80, 21);
-        Choice->SetTabOrder(3);
-        for (const char* item : {"F", "R", "4"}) Choice->Items.Add(item);
-        List = Make<TListBox>(this, "List");
-        List->SetBounds(200, 60, 100, 120);
-        List->SetTabOrder(4);
-        for (const char* item : {"one", "two", "three"}) List->Items.Add(item);
-        Button = Make<TButton>(this, "Button");
-        Button->SetBounds(8, 200, 80, 25);
-        Button->SetTabOrder(5);
-        OnCreate = [this] { createdWithControls.push_back(FindControl("Button") != nullptr); };
-    }
-
-    TLabeledEdit* Edit1;
-    TLabeledEdit* Edit2;
-    TCheckBox* Check;
-    TComboBox* Choice;
-    TListBox* List;
-    TButton* Button;
-    std::vector<bool> createdWithControls;
-};
-
-class EventRules : public testing::Test {
-protected:
-    void SetUp() override {
-        Application->CreateForm(form);
-        form->Edit1->OnChange = [this] { Log("Edit1.Change"); };
-        form->Edit1->OnExit = [this] { Log("Edit1.Exit"); };
-        form->Edit2->OnExit = [this] { Log("Edit2.Exit"); };
-        form->Check->OnClick = [this] { Log("Check.Click"); };
-        form->Choice->OnChange = [this] { Log("Choice.Change"); };
-        form->List->OnClick = [this] { Log("List.Click"); };
-        form->Button->OnClick = [this] { Log("Button.Click"); };
-    }
-    void TearDown() override { Application->DestroyForms(); }
-
-    void Log(const std::string& event) { events.push_back(event); }
-    std::vector<std::string> Take() { return std::exchange(events, {}); }
-
-    TProbeForm* form = nullptr;
-    std::vector<std::string> events;
-    using Events = std::vector<std::string>;
-};
+// ---------------------------------------------------------------- changes of text and state
 
 TEST_F(EventRules, EditorChangesAfterEveryChangeOfItsTextByUserOrProgram) {
     ASSERT_TRUE(ShowActive(*form));
@@ -87,11 +26,22 @@ TEST_F(EventRules, EditorChangesAfterEveryChangeOfItsTextByUserOrProgram) {
     EXPECT_EQ(Take(), Events{"Edit1.Change"});
     form->Edit1->SetText("12");
     EXPECT_EQ(Take(), Events{}) << "the same text is no change";
+
     form->Edit1->SetFocus();
-    QTest::keyClick(QtWidgetOf(*form->Edit1), Qt::Key_End);
-    QTest::keyClicks(QtWidgetOf(*form->Edit1), "3");
+    ASSERT_TRUE(HoldsKeyboardFocus(*form->Edit1));
+    PressKey(Key::End);
+    TypeText("3");
     EXPECT_EQ(Take(), Events{"Edit1.Change"});
     EXPECT_EQ(form->Edit1->Text(), "123");
+    PressKey(Key::Backspace);
+    EXPECT_EQ(Take(), Events{"Edit1.Change"}) << "deleting is a change too";
+    EXPECT_EQ(form->Edit1->Text(), "12");
+
+    // An editor in a frame reports to the same window.
+    form->Edit2->SetFocus();
+    TypeText("7");
+    EXPECT_EQ(Take(), Events{"Edit2.Change"});
+    EXPECT_EQ(form->Edit2->Text(), "7");
 }
 
 TEST_F(EventRules, CheckBoxClicksAfterEveryChangeOfItsStateAndNotForTheStateItHas) {
@@ -102,12 +52,17 @@ TEST_F(EventRules, CheckBoxClicksAfterEveryChangeOfItsStateAndNotForTheStateItHa
     EXPECT_EQ(Take(), Events{"Check.Click"});
     form->Check->SetChecked(true);
     EXPECT_EQ(Take(), Events{});
-    QTest::mouseClick(QtWidgetOf(*form->Check), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(form->Check->Checked());
+
+    ClickInto(*form->Check);
     EXPECT_EQ(Take(), Events{"Check.Click"});
     EXPECT_FALSE(form->Check->Checked());
-    QTest::keyClick(QtWidgetOf(*form->Check), Qt::Key_Space);
+    PressKey(Key::Space);
     EXPECT_EQ(Take(), Events{"Check.Click"});
     EXPECT_TRUE(form->Check->Checked());
+    form->Check->SetChecked(false);
+    EXPECT_EQ(Take(), Events{"Check.Click"});
+    EXPECT_FALSE(form->Check->Checked());
 }
 
 TEST_F(EventRules, SelectionsChangeOnlyForTheUser) {
@@ -125,105 +80,157 @@ TEST_F(EventRules, SelectionsChangeOnlyForTheUser) {
     form->List->Items.Clear();
     for (const char* item : {"x", "y", "z"}) form->List->Items.Add(item);
     form->List->SetItemIndex(0);
+    form->Editable->SetItemIndex(1);
+    form->Editable->Items.Assign(TStringList({"Deutsch.txt", "English.txt", "Fran\xE7" "ais.txt"}));
+    HandlePendingEvents();
     EXPECT_EQ(Take(), Events{}) << "selecting, emptying and filling by program raise nothing";
     EXPECT_EQ(form->Choice->ItemIndex(), 2);
     EXPECT_EQ(form->List->ItemIndex(), 0);
 
     form->Choice->SetFocus();
-    QTest::keyClick(QtWidgetOf(*form->Choice), Qt::Key_Up);
+    PressKey(Key::Up);
     EXPECT_EQ(Take(), Events{"Choice.Change"});
     EXPECT_EQ(form->Choice->ItemIndex(), 1);
+    EXPECT_EQ(form->Choice->Text(), "b");
+    PressKey(Key::Up);
+    PressKey(Key::Up);
+    EXPECT_EQ(Take(), Events{"Choice.Change"}) << "past the first entry nothing changes";
+    EXPECT_EQ(form->Choice->ItemIndex(), 0);
+
+    // The mouse opens the list, and chooses in it.
+    ChooseEntry(*form->Choice, 2);
+    EXPECT_EQ(Take(), Events{"Choice.Change"});
+    EXPECT_EQ(form->Choice->ItemIndex(), 2);
+    EXPECT_FALSE(ListIsOpen(*form->Choice));
 
     form->List->SetFocus();
-    QTest::keyClick(QtWidgetOf(*form->List), Qt::Key_Down);
+    PressKey(Key::Down);
     EXPECT_EQ(Take(), Events{"List.Click"});
     EXPECT_EQ(form->List->ItemIndex(), 1);
 
-    auto* list = static_cast<QListWidget*>(QtWidgetOf(*form->List));
-    const QRect third = list->visualItemRect(list->item(2));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+    ClickListEntry(*form->List, 2);
     EXPECT_EQ(Take(), Events{"List.Click"});
     EXPECT_EQ(form->List->ItemIndex(), 2);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
-    EXPECT_EQ(Take(), Events{}) << "a single-selection list keeps its selection";
+    ClickListEntry(*form->List, 2);
+    EXPECT_EQ(Take(), Events{}) << "the entry already chosen is no new choice";
     EXPECT_EQ(form->List->ItemIndex(), 2);
 }
 
-// The wheel turned over the middle of a control, as the mouse sends it.
-void TurnWheel(QWidget& widget, int steps) {
-    const QPointF at = QRectF(widget.rect()).center();
-    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&widget, &wheel);
+// The program reads the text when told of the choice (Windows' own box fills its text field
+// only after telling of it).
+TEST_F(EventRules, AnEditableDropDownHoldsTheChosenEntryWhenItTellsOfTheChoice) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Editable->SetItemIndex(0);
+    form->Button->SetFocus();
+    form->Editable->OnChange = [this] { Log("Editable.Change " + form->Editable->Text()); };
+    ChooseEntry(*form->Editable, 1);
+    EXPECT_EQ(Take(), Events{"Editable.Change English.txt"});
+    EXPECT_EQ(ShownText(*form->Editable), "English.txt");
 }
+
+// ---------------------------------------------------------------- the wheel
 
 TEST_F(EventRules, TheWheelActsOnlyOnTheDropDownThatHasTheFocus) {
     ASSERT_TRUE(ShowActive(*form));
     form->Choice->SetItemIndex(0);
     form->Edit1->SetFocus();
     Take();
-    TurnWheel(*QtWidgetOf(*form->Choice), 1);
+    TurnWheelOver(*form->Choice, 1);
     EXPECT_EQ(form->Choice->ItemIndex(), 0) << "a drop-down without the focus ignores the wheel";
     EXPECT_EQ(Take(), Events{});
     EXPECT_TRUE(form->Edit1->Focused());
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
 
     ClickInto(*form->Choice);
-    if (auto* popup = QApplication::activePopupWidget()) popup->close();
+    CloseList(*form->Choice);
     EXPECT_EQ(Take(), Events{"Edit1.Exit"}) << "the exit runs when the drop-down takes the focus";
-    TurnWheel(*QtWidgetOf(*form->Choice), 1);
+    ASSERT_TRUE(HoldsKeyboardFocus(*form->Choice));
+    TurnWheelOver(*form->Choice, 1);
     EXPECT_EQ(form->Choice->ItemIndex(), 1);
     EXPECT_EQ(Take(), Events{"Choice.Change"}) << "the wheel on the focused box is the user's choice";
+    TurnWheelOver(*form->Choice, -1);
+    EXPECT_EQ(form->Choice->ItemIndex(), 0);
+    EXPECT_EQ(Take(), Events{"Choice.Change"});
 }
 
-TEST_F(EventRules, DropDownRowsHaveTheDesignsHeightAndTheListOpensBelowTheBox) {
-    ASSERT_TRUE(ShowActive(*form));
-    auto* combo = static_cast<QComboBox*>(QtWidgetOf(*form->Choice));
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-    EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(), 13);
-    // The list's top edge may share the box's bottom edge.
-    EXPECT_GE(list->window()->geometry().top(), combo->mapToGlobal(QPoint(0, combo->height() - 1)).y())
-        << "the list opens below the box, not over it";
-    EXPECT_EQ(list->font(), combo->font());
-    combo->hidePopup();
-
-    auto* listBox = static_cast<QListWidget*>(QtWidgetOf(*form->List));
-    EXPECT_EQ(listBox->visualItemRect(listBox->item(1)).height(), 13);
-}
+// ---------------------------------------------------------------- exits
 
 TEST_F(EventRules, EditorExitsWhenTheFocusMovesToAnotherControlOfTheWindow) {
     ASSERT_TRUE(ShowActive(*form));
+    form->Edit1->SetText("5");
     form->Edit1->SetFocus();
+    Take();
     PressTab();
-    EXPECT_TRUE(form->Edit2->Focused());
+    EXPECT_TRUE(form->Edit2->Focused()) << "Tab goes into the frame";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit2));
     EXPECT_EQ(Take(), Events{"Edit1.Exit"});
+    EXPECT_EQ(form->Edit1->Text(), "5") << "the Tab key types nothing";
+    EXPECT_EQ(form->Edit2->Text(), "");
 
     form->Edit1->SetFocus();
     EXPECT_EQ(Take(), Events{}) << "the program's own move is no exit";
-    QTest::mouseClick(QtWidgetOf(*form->Button), Qt::LeftButton);
+    ClickInto(*form->Button);
     EXPECT_EQ(Take(), (Events{"Edit1.Exit", "Button.Click"})) << "the exit runs before the click";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Button));
 
     form->Edit1->SetFocus();
     Take();
-    auto* list = static_cast<QListWidget*>(QtWidgetOf(*form->List));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ClickListEntry(*form->List, 1);
     EXPECT_EQ(Take(), (Events{"Edit1.Exit", "List.Click"}));
+    EXPECT_TRUE(form->List->Focused());
+
+    form->Edit2->SetFocus();
+    Take();
+    ClickInto(*form->Check);
+    EXPECT_EQ(Take(), (Events{"Edit2.Exit", "Check.Click"})) << "out of the frame's editor, to its check box";
+
+    form->Edit2->SetFocus();
+    Take();
+    ClickInto(*form->Edit1);
+    EXPECT_EQ(Take(), Events{"Edit2.Exit"}) << "from an editor to another";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
+    ClickInto(*form->Edit1);
+    EXPECT_EQ(Take(), Events{}) << "a click into the editor that has the focus leaves nothing";
+}
+
+TEST_F(EventRules, AClickIntoTheTextOfAnEditableDropDownIsAMoveToTheDropDown) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Edit1->SetFocus();
+    Take();
+    ClickInto(*form->Editable);
+    EXPECT_EQ(Take(), Events{"Edit1.Exit"});
+    EXPECT_TRUE(form->Editable->Focused());
+    EXPECT_FALSE(form->Edit1->Focused());
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Editable));
+
+    ClickInto(*form->Button);
+    EXPECT_EQ(Take(), Events{"Button.Click"}) << "the editor was left before: no second exit";
+
+    form->Edit1->OnExit = [this] {
+        Log("Edit1.Exit");
+        form->Edit1->SetFocus();
+    };
+    form->Edit1->SetFocus();
+    ClickInto(*form->Editable);
+    EXPECT_EQ(Take(), Events{"Edit1.Exit"});
+    EXPECT_TRUE(form->Edit1->Focused()) << "a refused move keeps the focus in the editor";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
 }
 
 TEST_F(EventRules, FocusLeavingForAnotherWindowIsNoExit) {
     ASSERT_TRUE(ShowActive(*form));
     form->Edit1->SetFocus();
     Take();
-    QWidget other;
-    other.setGeometry(500, 10, 100, 100);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    QtWidgetOf(*form)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidgetOf(*form)));
+    OtherWindow other;
+    EXPECT_TRUE(other.Activate());
+    EXPECT_FALSE(HoldsKeyboardFocus(*form->Edit1));
+    EXPECT_TRUE(ShowActive(*form));
     EXPECT_TRUE(form->Edit1->Focused());
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1)) << "back in the window, the focus is where it was";
     EXPECT_EQ(Take(), Events{});
+    
+    ClickInto(*form->Button);
+    EXPECT_EQ(Take(), (Events{"Edit1.Exit", "Button.Click"}));
 }
 
 TEST_F(EventRules, AnExitThatTakesTheFocusBackCancelsTheClickThatCausedIt) {
@@ -236,19 +243,98 @@ TEST_F(EventRules, AnExitThatTakesTheFocusBackCancelsTheClickThatCausedIt) {
     form->Edit1->SetFocus();
     Take();
 
-    QTest::mouseClick(QtWidgetOf(*form->Button), Qt::LeftButton);
+    ClickInto(*form->Button);
     EXPECT_EQ(Take(), Events{"Edit1.Exit"});
     EXPECT_TRUE(form->Edit1->Focused());
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
 
-    auto* list = static_cast<QListWidget*>(QtWidgetOf(*form->List));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    ClickListEntry(*form->List, 2);
     EXPECT_EQ(Take(), Events{"Edit1.Exit"});
     EXPECT_EQ(form->List->ItemIndex(), 0);
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
+
+    ClickInto(*form->Check);
+    EXPECT_EQ(Take(), Events{"Edit1.Exit"});
+    EXPECT_FALSE(form->Check->Checked());
+
+    ClickInto(*form->Choice);
+    EXPECT_EQ(Take(), Events{"Edit1.Exit"});
+    EXPECT_FALSE(ListIsOpen(*form->Choice)) << "the drop-down's list stays closed";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
 
     // Once the editor lets the focus go, clicks act again.
     form->Edit1->OnExit = [this] { Log("Edit1.Exit"); };
-    QTest::mouseClick(QtWidgetOf(*form->Button), Qt::LeftButton);
+    ClickInto(*form->Button);
     EXPECT_EQ(Take(), (Events{"Edit1.Exit", "Button.Click"}));
+}
+
+// A message box that an exit shows runs a message loop of its own, in which the release of the
+// button that was pressed may come, or never reach the control.
+TEST_F(EventRules, AClickThatAnExitCancelsStaysCancelledWhereverItsReleaseGoes) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Edit1->OnExit = [this] {
+        Log("Edit1.Exit");
+        HandlePendingEvents();
+        form->Edit1->SetFocus();
+    };
+    form->Edit1->SetFocus();
+    Take();
+    ClickInto(*form->Button);
+    EXPECT_EQ(Take(), Events{"Edit1.Exit"}) << "released while the exit ran";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
+
+    PressMouseOver(*form->Button);
+    EXPECT_EQ(Take(), Events{"Edit1.Exit"}) << "never released on the button";
+
+    // The user clicks again, and the editor lets the focus go: the click acts.
+    form->Edit1->OnExit = [this] { Log("Edit1.Exit"); };
+    ClickInto(*form->Button);
+    EXPECT_EQ(Take(), (Events{"Edit1.Exit", "Button.Click"}));
+}
+
+TEST_F(EventRules, AClickReleasedWhileAnAcceptingExitRunsActsWhole) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Edit1->OnExit = [this] {
+        Log("Edit1.Exit");
+        HandlePendingEvents();
+    };
+    form->Edit1->SetFocus();
+    Take();
+    ClickInto(*form->Button);
+    EXPECT_EQ(Take(), (Events{"Edit1.Exit", "Button.Click"}));
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Button));
+    EXPECT_FALSE(ButtonLooksPressed(*form->Button)) << "the button is not left pressed";
+
+    form->Edit1->SetFocus();
+    ClickListEntry(*form->List, 2);
+    EXPECT_EQ(Take(), (Events{"Edit1.Exit", "List.Click"}));
+    EXPECT_EQ(form->List->ItemIndex(), 2);
+    EXPECT_FALSE(ButtonLooksPressed(*form->Button));
+}
+
+TEST_F(EventRules, TabRaisesTheExitAndARefusedTabLeavesTheFocusInTheEditor) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Edit2->OnExit = [this] {
+        Log("Edit2.Exit");
+        form->Edit2->SetFocus();
+    };
+    form->Edit2->SetText("8");
+    form->Edit2->SetFocus();
+    Take();
+    PressTab();
+    EXPECT_EQ(Take(), Events{"Edit2.Exit"});
+    EXPECT_TRUE(form->Edit2->Focused());
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit2));
+    EXPECT_EQ(form->Edit2->Text(), "8") << "a refused Tab types nothing either";
+
+    form->Edit2->OnExit = [this] { Log("Edit2.Exit"); };
+    PressTab();
+    EXPECT_EQ(Take(), Events{"Edit2.Exit"});
+    EXPECT_TRUE(form->Check->Focused());
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Check));
+    PressTab();
+    EXPECT_EQ(Take(), Events{}) << "leaving a check box is no exit";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Choice));
 }
 
 TEST_F(EventRules, TwoEditorsThatBothKeepTheFocusDoNotHandItToAndFro) {
@@ -265,7 +351,10 @@ TEST_F(EventRules, TwoEditorsThatBothKeepTheFocusDoNotHandItToAndFro) {
     ClickInto(*form->Edit2);
     EXPECT_EQ(Take(), Events{"Edit1.Exit"});
     EXPECT_TRUE(form->Edit1->Focused());
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
 }
+
+// ---------------------------------------------------------------- the window's life
 
 TEST_F(EventRules, CloseQueryMayRefuseAndOnCloseFollowsOnlyAnAcceptedClose) {
     bool allow = false;
@@ -278,32 +367,40 @@ TEST_F(EventRules, CloseQueryMayRefuseAndOnCloseFollowsOnlyAnAcceptedClose) {
 
     form->Close();
     EXPECT_EQ(Take(), Events{"CloseQuery"});
-    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
+    EXPECT_TRUE(ShownOnScreen(*form));
 
-    QtWidgetOf(*form)->close();  // the title bar's close button
+    RequestClose(*form);
     EXPECT_EQ(Take(), Events{"CloseQuery"});
-    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
+    EXPECT_TRUE(ShownOnScreen(*form));
 
     allow = true;
-    QtWidgetOf(*form)->close();
+    RequestClose(*form);
     EXPECT_EQ(Take(), (Events{"CloseQuery", "Close"}));
-    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
+    EXPECT_FALSE(ShownOnScreen(*form));
     EXPECT_TRUE(Application->Terminated()) << "closing the main form ends the program";
 }
 
+TEST_F(EventRules, AWindowShownTheFirstTimeGivesTheFocusToItsFirstControl) {
+    ASSERT_TRUE(ShowActive(*form));
+    EXPECT_TRUE(Eventually([this] { return form->Edit1->Focused(); })) << FocusedControlName() << " has it";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
+    EXPECT_EQ(Take(), Events{});
+}
+
 TEST_F(EventRules, ShowRunsOnceBeforeTheWindowFirstBecomesVisible) {
-    form->OnShow = [this] { Log(QtWidgetOf(*form)->isVisible() ? "Show.visible" : "Show.hidden"); };
+    form->OnShow = [this] { Log(ShownOnScreen(*form) ? "Show.visible" : "Show.hidden"); };
     form->Show();
     form->Hide();
     form->Show();
     EXPECT_EQ(Take(), Events{"Show.hidden"});
-    EXPECT_TRUE(QtWidgetOf(*form)->isVisible());
+    EXPECT_TRUE(ShownOnScreen(*form));
 }
 
 TEST_F(EventRules, AWindowClosedWhileBeingShownNeverAppears) {
     form->OnShow = [this] { form->Close(); };
     form->Show();
-    EXPECT_FALSE(QtWidgetOf(*form)->isVisible());
+    HandlePendingEvents();
+    EXPECT_FALSE(ShownOnScreen(*form));
     EXPECT_TRUE(form->Closed());
 }
 
@@ -319,16 +416,49 @@ TEST_F(EventRules, AFailingHandlerIsReportedAndTheProgramGoesOn) {
     form->Button->OnClick = [] { throw EConvertError("'x' is not a valid integer value"); };
     form->Check->OnClick = [] { throw 42; };
     ASSERT_TRUE(ShowActive(*form));
-    QTest::mouseClick(QtWidgetOf(*form->Button), Qt::LeftButton);
-    form->Check->SetChecked(true);
+    form->Button->SetFocus();
+    ClickInto(*form->Button);
+    ClickInto(*form->Check);
     ASSERT_EQ(dialogs->Boxes().size(), 2u);
     EXPECT_EQ(dialogs->Boxes()[0].text, "'x' is not a valid integer value");
     EXPECT_EQ(dialogs->Boxes()[0].caption, "Probe");
     EXPECT_EQ(dialogs->Boxes()[1].text, "") << "what is no error object has no message";
     EXPECT_TRUE(form->Check->Checked());
+    EXPECT_TRUE(ShownOnScreen(*form));
 }
 
-TEST_F(EventRules, FocusOrderFollowsTabOrderIntoFrames) {
+// ---------------------------------------------------------------- look and order
+
+TEST_F(EventRules, TheLabelOfAnEditorSitsAboveIt) {
+    form->Edit2->EditLabel().SetCaption("Masse");
+    EXPECT_EQ(form->Edit2->EditLabel().Left(), 8);
+    EXPECT_EQ(form->Edit2->EditLabel().Top() + form->Edit2->EditLabel().Height() + 3, 32);
+    EXPECT_GT(form->Edit2->EditLabel().Width(), 0);
+    const ShownBox label = ShownBounds(form->Edit2->EditLabel());
+    const ShownBox editor = ShownBounds(*form->Edit2);
+    EXPECT_EQ(label.left, editor.left);
+    EXPECT_EQ(label.top + label.height + 3, editor.top) << "3 pixels above the editor, in its frame";
+}
+
+TEST_F(EventRules, TabFollowsTheTabOrderThroughTheFrame) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Edit1->SetFocus();
+    const std::vector<TControl*> expected = {form->Edit2, form->Check,    form->Choice,
+                                             form->List,  form->Button,   form->Editable, form->Edit1};
+    for (TControl* next : expected) {
+        PressTab();
+        EXPECT_TRUE(HoldsKeyboardFocus(*next)) << "expected " << next->Name();
+        EXPECT_TRUE(next->Focused()) << "expected " << next->Name();
+    }
+    const std::vector<TControl*> backwards = {form->Editable, form->Button, form->List, form->Choice,
+                                              form->Check,    form->Edit2,  form->Edit1};
+    for (TControl* previous : backwards) {
+        PressShiftTab();
+        EXPECT_TRUE(HoldsKeyboardFocus(*previous)) << "back to " << previous->Name();
+    }
+}
+
+TEST_F(EventRules, FocusOrderFollowsTabOrderIntoFramesNotTheOrderOfMaking) {
     Application->DestroyForms();
     struct TNested : TForm {
         TNested() : TForm("Nested") {
@@ -366,9 +496,11 @@ TEST_F(EventRules, FocusOrderFollowsTabOrderIntoFrames) {
     const std::vector<TControl*> expected = {nested->Inner1, nested->Inner2, nested->Last, nested->First};
     for (TControl* next : expected) {
         PressTab();
-        EXPECT_TRUE(next->Focused()) << "expected " << next->Name();
+        EXPECT_TRUE(HoldsKeyboardFocus(*next)) << "expected " << next->Name();
     }
 }
+
+// ---------------------------------------------------------------- texts and lists
 
 TEST_F(EventRules, TextsCrossTheWidgetBoundaryInCodePage1252) {
     std::string everyByte;
@@ -376,35 +508,23 @@ TEST_F(EventRules, TextsCrossTheWidgetBoundaryInCodePage1252) {
         if (byte != '\r' && byte != '\n') everyByte.push_back(static_cast<char>(byte));
     form->Edit1->SetText(everyByte);
     EXPECT_EQ(form->Edit1->Text(), everyByte);
-    static_cast<QLineEdit*>(QtWidgetOf(*form->Edit1))->setText(QString::fromUtf8("\u20ac \u00df \u00fc \u03a9"));
-    EXPECT_EQ(form->Edit1->Text(), "\x80 \xDF \xFC ?");
-    const std::string longToken(100000, '7');
-    form->Edit1->SetText(longToken);
-    EXPECT_EQ(form->Edit1->Text(), longToken) << "an editor holds a text of any length";
     form->Check->SetCaption("Gr\xF6\xDF" "e");
-    EXPECT_EQ(static_cast<QCheckBox*>(QtWidgetOf(*form->Check))->text(), QString::fromUtf8("Größe"));
-}
-
-TEST_F(EventRules, TheLabelOfAnEditorSitsAboveItAndHintsShowOnlyWhenAsked) {
-    form->Edit2->EditLabel().SetCaption("Masse");
-    EXPECT_EQ(form->Edit2->EditLabel().Left(), 100);
-    EXPECT_EQ(form->Edit2->EditLabel().Top() + form->Edit2->EditLabel().Height() + 3, 24);
-    EXPECT_GT(form->Edit2->EditLabel().Width(), 0);
-    form->Edit2->SetHint("1 bis 50000");
-    EXPECT_TRUE(QtWidgetOf(*form->Edit2)->toolTip().isEmpty());
-    form->Edit2->SetShowHint(true);
-    EXPECT_EQ(QtWidgetOf(*form->Edit2)->toolTip(), "1 bis 50000");
+    EXPECT_EQ(ShownText(*form->Check), "Gr\xC3\xB6\xC3\x9F" "e") << "in UTF-8";
 }
 
 TEST_F(EventRules, TheEditableDropDownKeepsItsTextWhileItsItemsAreReplaced) {
-    auto* box = form->Make<TComboBox>(form, "Editable", TComboBoxStyle::csDropDown);
-    box->Items.Assign(TStringList({"Deutsch.txt", "English.txt"}));
+    TComboBox* box = form->Editable;
     EXPECT_EQ(box->Text(), "");
     box->SetItemIndex(0);
     EXPECT_EQ(box->Text(), "Deutsch.txt");
     box->SetText("typed");
     box->Items.Add("More.txt");
     EXPECT_EQ(box->Text(), "typed");
+    box->Items.Assign(TStringList({"Other.txt"}));
+    EXPECT_EQ(box->Text(), "typed");
+    EXPECT_EQ(ShownText(*box), "typed");
+    HandlePendingEvents();
+    EXPECT_EQ(Take(), Events{});
 }
 
 TEST(Dialogs, MessageBoxesAndTheOpenDialogGoThroughTheReplaceableInterface) {

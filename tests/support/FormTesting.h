@@ -57,13 +57,42 @@ void TurnWheelOver(TControl& control, int notches);
 void PressMouseOver(TControl& control);
 void ReleaseMouseOver(TControl& control);
 
-enum class Key { Tab, Return, Escape, Delete };
+enum class Key { Tab, Return, Escape, Delete, Backspace, End, Space, Up, Down };
 // A key pressed and released on the control that has the focus.
 void PressKey(Key key);
 inline void PressTab() { PressKey(Key::Tab); }
+// Tab with the Shift key held down, as the keyboard holds it.
+void PressShiftTab();
+// Characters (code page 1252) typed into the control that has the focus.
+void TypeText(const std::string& text);
 // Clicks into an editor (or an editable drop-down's text field), selects its whole text and
 // replaces it by typing `text` (code page 1252); an empty text deletes it.
 void TypeInto(TControl& editor, const std::string& text);
+
+// The widget set's own keyboard focus is in the control's widget (as against the component's
+// record of it).
+bool HoldsKeyboardFocus(const TControl& control);
+// The list of a drop-down is open on the screen; CloseList closes it without a choice.
+bool ListIsOpen(const TControl& box);
+void CloseList(TControl& box);
+// A button shows itself pressed, or holds the mouse as a pressed button does.
+bool ButtonLooksPressed(const TControl& button);
+
+// A plain window of the widget set beside the program's forms, for the focus to go to.
+class OtherWindow {
+public:
+    OtherWindow();
+    ~OtherWindow();
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+    // Makes it the active window, as a click on it does; false when it did not become active.
+    bool Activate();
+
+    struct Window;
+
+private:
+    std::unique_ptr<Window> window_;
+};
 
 // The text a control's widget shows, in UTF-8: a label's caption, an editor's or a drop-down's
 // text, as the widget set itself draws it.

@@ -124,8 +124,17 @@ void TurnWheelOver(TControl& control, int notches) {
 }
 
 void PressKey(Key key) {
-    static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete};
+    static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace,
+                                   Qt::Key_End, Qt::Key_Space,  Qt::Key_Up,     Qt::Key_Down};
     if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, keys[static_cast<int>(key)]);
+}
+
+void PressShiftTab() {
+    if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+void TypeText(const std::string& text) {
+    if (QWidget* focus = FocusedWidget()) QTest::keyClicks(focus, QString::fromStdString(Utf8FromCp1252(text)));
 }
 
 void TypeInto(TControl& editor, const std::string& text) {
@@ -136,7 +145,38 @@ void TypeInto(TControl& editor, const std::string& text) {
     if (text.empty())
         QTest::keyClick(focus, Qt::Key_Delete);
     else
-        QTest::keyClicks(focus, QString::fromStdString(Utf8FromCp1252(text)));
+        TypeText(text);
+}
+
+bool HoldsKeyboardFocus(const TControl& control) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == Widget(control) || Widget(control)->isAncestorOf(focus));
+}
+
+bool ListIsOpen(const TControl& box) {
+    return static_cast<const QComboBox*>(Widget(box))->view()->window()->isVisible();
+}
+
+void CloseList(TControl& box) { static_cast<QComboBox*>(Widget(box))->hidePopup(); }
+
+bool ButtonLooksPressed(const TControl& button) {
+    return static_cast<const QAbstractButton*>(Widget(button))->isDown() || QWidget::mouseGrabber() != nullptr;
+}
+
+struct OtherWindow::Window {
+    QWidget widget;
+};
+
+OtherWindow::OtherWindow() : window_(std::make_unique<Window>()) {
+    window_->widget.setGeometry(500, 10, 100, 100);
+    window_->widget.show();
+}
+
+OtherWindow::~OtherWindow() = default;
+
+bool OtherWindow::Activate() {
+    window_->widget.activateWindow();
+    return QTest::qWaitForWindowActive(&window_->widget);
 }
 
 std::string ShownText(const TControl& control) {

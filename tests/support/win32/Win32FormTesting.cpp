@@ -81,7 +81,7 @@ bool Activate(HWND window) {
     });
 }
 
-bool HoldsFocus(const TControl& control) {
+bool HoldsKeyboardFocus(const TControl& control) {
     const HWND focus = GetFocus();
     return focus != nullptr && (focus == Handle(control) || IsChild(Handle(control), focus));
 }
@@ -125,9 +125,10 @@ void PressShiftTab() {
     EXPECT_TRUE(held) << "the Shift key did not go down";
 }
 
-void Type(const std::wstring& text) {
+void TypeText(const std::string& text) {
     if (!FocusHeld()) return;
-    for (wchar_t character : text) PostMessageW(GetFocus(), WM_CHAR, character, 1);
+    for (char byte : text)
+        PostMessageW(GetFocus(), WM_CHAR, CharacterOfCp1252(static_cast<unsigned char>(byte)), 1);
     Process();
 }
 
@@ -242,9 +243,37 @@ void TurnWheelOver(TControl& control, int notches) {
 }
 
 void PressKey(Key key) {
-    static const UINT keys[] = {VK_TAB, VK_RETURN, VK_ESCAPE, VK_DELETE};
+    static const UINT keys[] = {VK_TAB, VK_RETURN, VK_ESCAPE, VK_DELETE, VK_BACK, VK_END, VK_SPACE, VK_UP, VK_DOWN};
     PressVirtualKey(keys[static_cast<int>(key)]);
 }
+
+bool ListIsOpen(const TControl& box) { return IsWindowVisible(ComboBoxInfo(box).hwndList) != FALSE; }
+
+void CloseList(TControl& box) {
+    SendMessageW(Handle(box), CB_SHOWDROPDOWN, FALSE, 0);
+    Process();
+}
+
+bool ButtonLooksPressed(const TControl& button) {
+    return (SendMessageW(Handle(button), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0 || GetCapture() != nullptr;
+}
+
+// A static control as a window of its own.
+struct OtherWindow::Window {
+    HWND handle = CreateWindowExW(0, L"STATIC", L"Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 10, 100, 100,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+};
+
+OtherWindow::OtherWindow() : window_(std::make_unique<Window>()) {
+    EXPECT_NE(window_->handle, nullptr) << "no window";
+}
+
+OtherWindow::~OtherWindow() {
+    DestroyWindow(window_->handle);
+    Process();
+}
+
+bool OtherWindow::Activate() { return ::Activate(window_->handle); }
 
 void TypeInto(TControl& editor, const std::string& text) {
     ClickInto(editor);
@@ -254,9 +283,7 @@ void TypeInto(TControl& editor, const std::string& text) {
         PressVirtualKey(VK_DELETE);
         return;
     }
-    std::wstring typed;
-    for (char byte : text) typed.push_back(static_cast<wchar_t>(CharacterOfCp1252(static_cast<unsigned char>(byte))));
-    Type(typed);
+    TypeText(text);
 }
 
 std::string ShownText(const TControl& control) { return Utf8(WindowTextOf(Handle(control))); }

@@ -17,8 +17,6 @@ inline void Process() { Win32ProcessPendingMessages(); }
 
 // Activates a window; without a window manager nothing activates one by itself.
 bool Activate(HWND window);
-// The control has the thread's keyboard focus, as Windows itself sees it.
-bool HoldsFocus(const TControl& control);
 
 // A press and release of the left button at a point of a window's client area, sent to the
 // deepest shown window under it.
@@ -27,9 +25,5 @@ void ClickAt(HWND window, POINT at);
 void PressAt(HWND window, POINT at);
 // A key pressed and released on the control that has the focus.
 void PressVirtualKey(UINT key);
-// Tab with the Shift key held down.
-void PressShiftTab();
-// Characters typed into the control that has the focus.
-void Type(const std::wstring& text);
 
 std::wstring WindowTextOf(HWND window);

@@ -1,0 +1,158 @@
+// What the Win32 widget set shows, beyond the event rules it shares with every widget set
+// (tests/platform/EventRulesTest.cpp): fonts and label sizes as Windows draws them, tooltips,
+// list rows, texts outside code page 1252, and the message loop's end.
+#include "tests/support/win32/Win32Input.h"
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/platform/ProbeForm.h"
+
+namespace {
+
+using Win32Widgets = EventRules;
+
+void CloseDropDown(const TControl& box) {
+    SendMessageW(Handle(box), CB_SHOWDROPDOWN, FALSE, 0);
+    Process();
+}
+
+// The text the tooltip of a control's window shows for it; empty when it shows none.
+std::wstring HintShownFor(const TControl& control) {
+    struct Search {
+        HWND owner;
+        HWND tooltip = nullptr;
+    } search{Handle(*control.OwnerForm())};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& found = *reinterpret_cast<Search*>(data);
+            wchar_t name[64]{};
+            GetClassNameW(window, name, 64);
+            if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0 || GetWindow(window, GW_OWNER) != found.owner) return TRUE;
+            found.tooltip = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (search.tooltip == nullptr) return {};
+    wchar_t text[256]{};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(Handle(control));
+    tool.uId = reinterpret_cast<UINT_PTR>(Handle(control));
+    tool.lpszText = text;
+    SendMessageW(search.tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+TEST_F(Win32Widgets, LabelsFitTheirCaptionsInTheWindowsFontAboveTheirEditors) {
+    form->SetFont({"Tahoma", -11});
+    form->Edit2->EditLabel().SetCaption("Mass of the car");
+    const HWND label = Handle(form->Edit2->EditLabel());
+    const HWND editor = Handle(*form->Edit2);
+    EXPECT_EQ(SendMessageW(label, WM_GETFONT, 0, 0), SendMessageW(editor, WM_GETFONT, 0, 0))
+        << "the label draws in the window's font";
+
+    // The caption shows whole on one line, as the static control draws it, in a label no wider
+    // than that line.
+    const auto lineOf = [label](int width) {
+        HDC dc = GetDC(label);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        RECT area{0, 0, width, 0};
+        const std::wstring caption = WindowTextOf(label);
+        DrawTextW(dc, caption.c_str(), -1, &area, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        return std::pair{area, metrics.tmHeight};
+    };
+    RECT client{};
+    GetClientRect(label, &client);
+    const auto [drawn, lineHeight] = lineOf(client.right);
+    EXPECT_EQ(drawn.bottom, lineHeight) << "one line";
+    const RECT unbounded = lineOf(10000).first;
+    EXPECT_GE(client.right, unbounded.right);
+    EXPECT_LE(client.right, unbounded.right + Px(1));
+
+    RECT labelPlace{};
+    RECT editorPlace{};
+    GetWindowRect(label, &labelPlace);
+    GetWindowRect(editor, &editorPlace);
+    EXPECT_EQ(labelPlace.left, editorPlace.left);
+    EXPECT_EQ(labelPlace.bottom + Px(3), editorPlace.top) << "3 pixels above the editor, in its frame";
+
+    const int narrow = client.right;
+    form->SetFont({"Tahoma", -16});
+    GetClientRect(label, &client);
+    EXPECT_GT(client.right, narrow) << "a larger font gives a wider label";
+    EXPECT_EQ(lineOf(client.right).first.bottom, lineOf(client.right).second);
+}
+
+TEST_F(Win32Widgets, HintsShowOnlyWhenAsked) {
+    form->Edit2->SetHint("1 bis 50000");
+    EXPECT_EQ(HintShownFor(*form->Edit2), L"");
+    form->Edit2->SetShowHint(true);
+    EXPECT_EQ(HintShownFor(*form->Edit2), L"1 bis 50000");
+    form->Edit2->SetHint("Gr\xF6\xDF" "e");
+    EXPECT_EQ(HintShownFor(*form->Edit2), L"Gr\u00f6\u00dfe");
+    form->Button->SetShowHint(true);
+    form->Button->SetHint("Saves");
+    EXPECT_EQ(HintShownFor(*form->Button), L"Saves");
+    form->Edit2->SetShowHint(false);
+    EXPECT_EQ(HintShownFor(*form->Edit2), L"");
+    EXPECT_EQ(HintShownFor(*form->Button), L"Saves");
+}
+
+TEST_F(Win32Widgets, ListRowsHaveTheDesignsHeightAndTheDropDownOpensBelowTheBox) {
+    // The program's windows set their font once their controls exist.
+    form->SetFont({"MS Sans Serif", -11});
+    ASSERT_TRUE(ShowActive(*form));
+    const HWND box = Handle(*form->Choice);
+    EXPECT_EQ(SendMessageW(box, CB_GETITEMHEIGHT, 0, 0), Px(13));
+    EXPECT_EQ(SendMessageW(Handle(*form->List), LB_GETITEMHEIGHT, 0, 0), Px(13));
+
+    SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+    Process();
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(box, &info));
+    EXPECT_TRUE(IsWindowVisible(info.hwndList));
+    RECT field{};
+    RECT list{};
+    GetWindowRect(box, &field);
+    GetWindowRect(info.hwndList, &list);
+    EXPECT_GE(list.top, field.bottom - 1) << "the list opens below the box, not over it";
+    EXPECT_EQ(SendMessageW(info.hwndList, WM_GETFONT, 0, 0), SendMessageW(box, WM_GETFONT, 0, 0));
+    CloseDropDown(*form->Choice);
+    EXPECT_EQ(Take(), Events{});
+}
+
+TEST_F(Win32Widgets, TextsOutsideCodePage1252ComeBackAsQuestionMarks) {
+    SetWindowTextW(Handle(*form->Edit1), L"\u20ac \u00df \u00fc \u03a9 \U0001F600");
+    EXPECT_EQ(form->Edit1->Text(), "\x80 \xDF \xFC ? ?");
+    form->Check->SetCaption("Gr\xF6\xDF" "e");
+    EXPECT_EQ(WindowTextOf(Handle(*form->Check)), L"Gr\u00f6\u00dfe");
+}
+
+TEST_F(Win32Widgets, ClosingTheMainWindowEndsTheMessageLoopAndKeepsTheWindowUntilFreed) {
+    bool allow = false;
+    form->OnCloseQuery = [&](bool& canClose) { canClose = allow; };
+    ASSERT_TRUE(ShowActive(*form));
+    const HWND window = Handle(*form);
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);  // the title bar's close button
+    EXPECT_TRUE(Win32ProcessPendingMessages()) << "a refused close goes on";
+    EXPECT_TRUE(IsWindowVisible(window));
+
+    allow = true;
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(Win32ProcessPendingMessages()) << "closing the main window ends the message loop";
+    EXPECT_FALSE(IsWindowVisible(window));
+    EXPECT_TRUE(IsWindow(window)) << "the form keeps its window until it is freed";
+}
+
+}  // namespace
