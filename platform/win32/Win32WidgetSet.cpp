@@ -2,7 +2,8 @@
 // message loop, the desktop's message boxes and open-file dialog. The widgets report the
 // user's own actions only: notifications that the program's own changes cause are ignored
 // under a guard, and a click that a refused focus move cancels never reaches its control.
-// Geometry arrives in the design's pixels (96 per inch) and is scaled by the display's DPI.
+// Geometry arrives in the design's pixels (96 per inch) and is scaled by the DPI of the monitor
+// each window is on; a window moved to a monitor of another DPI is laid out anew for it.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #ifndef UNICODE
@@ -58,8 +59,9 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-// The display's pixels per design pixel.
-int Dpi() {
+// The system's DPI, for windows whose monitor is not known (and on systems before the DPI of
+// each monitor).
+int SystemDpi() {
     static const int dpi = [] {
         HDC screen = GetDC(nullptr);
         const int value = GetDeviceCaps(screen, LOGPIXELSX);
@@ -68,8 +70,21 @@ int Dpi() {
     }();
     return dpi;
 }
-int Scaled(int design) { return MulDiv(design, Dpi(), 96); }
-int Unscaled(int device) { return MulDiv(device, 96, Dpi()); }
+
+// The DPI of the monitor a top-level window is on, where the system tells it.
+int MonitorDpi(HWND window) {
+    using GetForWindow = UINT(WINAPI*)(HWND);
+    static const auto get = reinterpret_cast<GetForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT dpi = get != nullptr ? get(window) : 0;
+    return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
+}
+
+// The DPI a window (or a control in it) is laid out for; defined with the window below.
+int DpiOf(HWND window);
+// Design pixels in a window's, and back.
+int Scaled(HWND window, int design) { return MulDiv(design, DpiOf(window), 96); }
+int Unscaled(HWND window, int device) { return MulDiv(device, 96, DpiOf(window)); }
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
@@ -91,6 +106,8 @@ public:
     virtual bool TakesFocusOnClick() const = 0;
     // Has taken a new font, which may have changed what the font decides.
     virtual void FontChanged() {}
+    // Its window's DPI has changed: the design's geometry is laid out anew.
+    virtual void DpiChanged() {}
 
 protected:
     ~INotified() = default;
@@ -150,6 +167,7 @@ public:
 
     IFormEvents& Events() const { return events_; }
     HFONT Font() const { return font_; }
+    int Dpi() const { return dpi_; }
     HWND Tooltip();
     // The control this window gives the focus to when it is active.
     HWND FocusedControl() const { return focused_; }
@@ -157,6 +175,8 @@ public:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    void ChangeDpi(int dpi, const RECT& suggested);
+
     IFormEvents& events_;
     HWND window_ = nullptr;
     HWND tooltip_ = nullptr;
@@ -164,9 +184,19 @@ private:
     HFONT font_ = nullptr;
     HICON icon_ = nullptr;
     DWORD style_ = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    int dpi_ = 96;
+    // The design's place and size, and font, to lay the window out anew at another DPI.
+    RECT designBounds_{};
+    TFont designFont_;
+    bool hasFont_ = false;
     bool modalEnded_ = false;
     bool shownOnce_ = false;
 };
+
+int DpiOf(HWND window) {
+    const Win32Form* form = FormOf(window);
+    return form != nullptr ? form->Dpi() : SystemDpi();
+}
 
 // ---------------------------------------------------------------- the common part of controls
 
@@ -190,7 +220,12 @@ public:
     }
 
     void SetBounds(int left, int top, int width, int height) override {
-        MoveWindow(window_, Scaled(left), Scaled(top), Scaled(width), Scaled(height) + ExtraHeight(), TRUE);
+        design_ = {left, top, left + width, top + height};
+        PlaceWindow();
+    }
+    void DpiChanged() override {
+        PlaceWindow();
+        FontChanged();
     }
     void SetVisible(bool visible) override { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
     void SetEnabled(bool enabled) override { EnableWindow(window_, enabled); }
@@ -224,7 +259,14 @@ protected:
     virtual int ExtraHeight() const { return 0; }
 
 private:
+    void PlaceWindow() {
+        MoveWindow(window_, Scaled(window_, design_.left), Scaled(window_, design_.top),
+                   Scaled(window_, design_.right - design_.left),
+                   Scaled(window_, design_.bottom - design_.top) + ExtraHeight(), TRUE);
+    }
+
     HWND window_;
+    RECT design_{};
     std::wstring hint_;
 };
 
@@ -320,7 +362,8 @@ public:
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
         SelectObject(dc, old);
         ReleaseDC(Handle(), dc);
-        return (size.cx * 96 + Dpi() - 1) / Dpi();
+        const int dpi = DpiOf(Handle());
+        return (size.cx * 96 + dpi - 1) / dpi;
     }
     bool TakesFocusOnClick() const override { return false; }
 };
@@ -398,7 +441,7 @@ public:
         FontChanged();
     }
     // A new font sets the rows to its own height: the design's height goes back.
-    void FontChanged() override { SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight)); }
+    void FontChanged() override { SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Scaled(Handle(), ItemHeight)); }
     void SetItems(const std::vector<std::string>& items) override {
         SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
         for (const std::string& item : items) AddItem(item);
@@ -446,7 +489,7 @@ public:
     // CB_SETITEMHEIGHT sets the rows of owner-drawn lists only, and a new font sets them to its
     // own height: the list is told the design's height itself.
     void FontChanged() override {
-        if (list_ != nullptr) SendMessageW(list_, LB_SETITEMHEIGHT, 0, Scaled(ItemHeight));
+        if (list_ != nullptr) SendMessageW(list_, LB_SETITEMHEIGHT, 0, Scaled(Handle(), ItemHeight));
     }
     void SetItems(const std::vector<std::string>& items) override {
         ProgramChange change(programSetting_);
@@ -476,7 +519,7 @@ public:
     }
 
 protected:
-    int ExtraHeight() const override { return Scaled(8 * ItemHeight + 2); }
+    int ExtraHeight() const override { return Scaled(Handle(), 8 * ItemHeight + 2); }
 
 private:
     bool Editable() const { return (GetWindowLongPtrW(Handle(), GWL_STYLE) & 3) == CBS_DROPDOWN; }
@@ -564,7 +607,7 @@ private:
             info.bmiHeader.biPlanes = 1;
             info.bmiHeader.biBitCount = 24;
             info.bmiHeader.biCompression = BI_RGB;
-            StretchDIBits(dc, 0, 0, Scaled(width_), Scaled(height_), 0, 0, width_, height_, pixels_.data(), &info,
+            StretchDIBits(dc, 0, 0, Scaled(Handle(), width_), Scaled(Handle(), height_), 0, 0, width_, height_, pixels_.data(), &info,
                           DIB_RGB_COLORS, SRCCOPY);
         }
         EndPaint(Handle(), &paint);
@@ -606,7 +649,7 @@ LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
                 SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
                 SetTextColor(dc, GetSysColor(IsWindowEnabled(window) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
                 SetBkMode(dc, OPAQUE);
-                TextOutW(dc, Scaled(8), 0, caption.c_str(), static_cast<int>(caption.size()));
+                TextOutW(dc, Scaled(window, 8), 0, caption.c_str(), static_cast<int>(caption.size()));
             }
             SelectObject(dc, old);
             EndPaint(window, &paint);
@@ -649,6 +692,9 @@ LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, 
             // The form decides, and hides the window itself.
             if (form != nullptr) form->events_.CloseRequested();
             return 0;
+        case WM_DPICHANGED:
+            if (form != nullptr) form->ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_ACTIVATE: {
             // Back in the window, the focus goes to the control that had it; the first time,
             // to the first control of the focus order, as the design's windows do.
@@ -669,6 +715,7 @@ Win32Form::Win32Form(IFormEvents& events) : events_(events) {
     window_ = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass, L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100,
                               nullptr, nullptr, Instance(), nullptr);
     Forms()[window_] = this;
+    dpi_ = MonitorDpi(window_);
 }
 
 Win32Form::~Win32Form() {
@@ -680,10 +727,26 @@ Win32Form::~Win32Form() {
 }
 
 void Win32Form::SetBounds(int left, int top, int width, int height) {
-    RECT outer{0, 0, Scaled(width), Scaled(height)};
+    designBounds_ = {left, top, left + width, top + height};
+    RECT outer{0, 0, Scaled(window_, width), Scaled(window_, height)};
     AdjustWindowRectEx(&outer, style_, FALSE, WS_EX_CONTROLPARENT);
-    SetWindowPos(window_, nullptr, Scaled(left), Scaled(top), outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, Scaled(window_, left), Scaled(window_, top), outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Moved to a monitor of another DPI (or that monitor's DPI changed): the font and every
+// control are laid out anew for it, and the window takes the place the system suggests, which
+// keeps it under the mouse while it is dragged.
+void Win32Form::ChangeDpi(int dpi, const RECT& suggested) {
+    if (dpi <= 0 || dpi == dpi_) return;
+    dpi_ = dpi;
+    if (hasFont_) SetFont(designFont_);
+    for (const auto& [window, control] : Registry())
+        if (control != this && FormOf(window) == this) control->DpiChanged();
+    if (tooltip_ != nullptr) SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scaled(window_, 400));
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void Win32Form::SetVisible(bool visible) {
@@ -708,18 +771,20 @@ void Win32Form::SetBorderStyle(TBorderStyle style) {
 int Win32Form::ClientWidth() const {
     RECT client{};
     GetClientRect(window_, &client);
-    return Unscaled(client.right);
+    return Unscaled(window_, client.right);
 }
 
 int Win32Form::ClientHeight() const {
     RECT client{};
     GetClientRect(window_, &client);
-    return Unscaled(client.bottom);
+    return Unscaled(window_, client.bottom);
 }
 
 void Win32Form::SetFont(const TFont& font) {
+    designFont_ = font;
+    hasFont_ = true;
     const int height = font.Height < 0 ? font.Height : -font.Height;
-    HFONT created = CreateFontW(Scaled(height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+    HFONT created = CreateFontW(Scaled(window_, height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, Wide(font.Name).c_str());
     if (created == nullptr) return;
     HFONT old = font_;
@@ -767,7 +832,7 @@ HWND Win32Form::Tooltip() {
         tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                    Instance(), nullptr);
-        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scaled(400));
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scaled(window_, 400));
     }
     return tooltip_;
 }

@@ -1,6 +1,7 @@
 // What the Win32 widget set shows, beyond the event rules it shares with every widget set
 // (tests/platform/EventRulesTest.cpp): fonts and label sizes as Windows draws them, tooltips,
-// list rows, texts outside code page 1252, and the message loop's end.
+// list rows, texts outside code page 1252, the message loop's end, and the layout for a
+// monitor of another DPI.
 #include "tests/support/win32/Win32Input.h"
 #include <commctrl.h>
 
@@ -153,6 +154,72 @@ TEST_F(Win32Widgets, ClosingTheMainWindowEndsTheMessageLoopAndKeepsTheWindowUnti
     EXPECT_FALSE(Win32ProcessPendingMessages()) << "closing the main window ends the message loop";
     EXPECT_FALSE(IsWindowVisible(window));
     EXPECT_TRUE(IsWindow(window)) << "the form keeps its window until it is freed";
+}
+
+// Windows tells a window that it is on a monitor of another DPI; Wine has one DPI for all, so
+// the test tells it as Windows would, with the place the system suggests.
+LRESULT TellDpi(const TForm& form, int dpi, const RECT& suggested) {
+    return SendMessageW(Handle(form), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
+RECT PlaceIn(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+LONG FontHeightOf(HWND window) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+TEST_F(Win32Widgets, AWindowOnAMonitorOfAnotherDpiIsLaidOutAnewForIt) {
+    form->SetFont({"MS Sans Serif", -11});
+    form->Edit2->EditLabel().SetCaption("Mass of the car");
+    ASSERT_TRUE(ShowActive(*form));
+    const HWND window = Handle(*form);
+    RECT before{};
+    GetWindowRect(window, &before);
+    const int labelWidth = form->Edit2->EditLabel().Width();
+    const int clientWidth = form->ClientWidth();
+    const int clientHeight = form->ClientHeight();
+
+    // Twice the DPI: twice the client area, at the suggested place.
+    RECT suggested{20, 30, 0, 0};
+    RECT outer{0, 0, 2 * clientWidth, 2 * clientHeight};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+    suggested.right = suggested.left + outer.right - outer.left;
+    suggested.bottom = suggested.top + outer.bottom - outer.top;
+    EXPECT_EQ(TellDpi(*form, 192, suggested), 0);
+    Process();
+
+    RECT now{};
+    GetWindowRect(window, &now);
+    EXPECT_EQ(now.left, suggested.left);
+    EXPECT_EQ(now.top, suggested.top);
+    EXPECT_EQ(form->ClientWidth(), clientWidth) << "the same size, in the design's pixels";
+    EXPECT_EQ(form->ClientHeight(), clientHeight);
+    const RECT editor = PlaceIn(Handle(*form->Edit2));
+    EXPECT_EQ(editor.left, 2 * 8) << "inside its frame";
+    EXPECT_EQ(editor.top, 2 * 32);
+    EXPECT_EQ(editor.right - editor.left, 2 * 80);
+    const RECT label = PlaceIn(Handle(form->Edit2->EditLabel()));
+    EXPECT_EQ(label.right - label.left, 2 * labelWidth);
+    EXPECT_EQ(FontHeightOf(Handle(*form->Edit2)), -22) << "the font for the new DPI";
+    EXPECT_EQ(FontHeightOf(Handle(form->Edit2->EditLabel())), -22);
+    EXPECT_EQ(SendMessageW(Handle(*form->List), LB_GETITEMHEIGHT, 0, 0), 2 * 13);
+    EXPECT_EQ(SendMessageW(Handle(*form->Choice), CB_GETITEMHEIGHT, 0, 0), 2 * 13);
+
+    // Back on the first monitor, everything is as it was.
+    EXPECT_EQ(TellDpi(*form, Px(96), before), 0);
+    Process();
+    EXPECT_EQ(PlaceIn(Handle(*form->Edit2)).right - PlaceIn(Handle(*form->Edit2)).left, Px(80));
+    EXPECT_EQ(FontHeightOf(Handle(*form->Edit2)), -Px(11));
+    EXPECT_EQ(form->ClientWidth(), clientWidth);
+    EXPECT_EQ(Take(), Events{}) << "laying out anew is no event of the user's";
 }
 
 }  // namespace
