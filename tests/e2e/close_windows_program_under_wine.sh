@@ -14,8 +14,6 @@ program="$1"
 wm_close="$2"
 repo="$3"
 title="GTA VC - Wendrix v1.0"
-window_wait=30
-overall_limit=120
 
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -28,30 +26,8 @@ start="$tmp/start"
 printf 'Z:%s\r\n' "$(printf '%s' "$start/game" | tr '/' '\\')" >"$start/prop.dat"
 snapshot >"$tmp/before" || fail "could not read the start folder"
 
-session='
-  start="$1" program="$2" wm_close="$3" title="$4" wait="$5" log="$6" status_file="$7" runner="$8"
-  cd "$start" || exit 1
-  "$runner" "$program" >"$log" 2>&1 &
-  app=$!
-  stop_program() { kill "$app" 2>/dev/null; sleep 1; kill -KILL "$app" 2>/dev/null; wait "$app" 2>/dev/null; }
-  if ! "$wm_close" "$title" "$wait"; then
-    echo "the main window did not appear or did not close" >&2; stop_program; exit 1
-  fi
-  if ! "$wm_close" "$title" "$wait"; then
-    echo "the credits window did not appear or did not close" >&2; stop_program; exit 1
-  fi
-  wait "$app"
-  echo $? >"$status_file"
-'
-
-timeout -k 5 "$overall_limit" xvfb-run -a -s "-screen 0 1024x768x24" \
-  bash -c "$session" session "$start" "$program" "$wm_close" "$title" "$window_wait" \
-  "$tmp/wendrix.log" "$tmp/status" "$repo/scripts/wine-run.sh"
-session_status=$?
-[ "$session_status" -eq 124 ] && fail "the X session did not end within $overall_limit s"
-[ -s "$tmp/status" ] || fail "the X session ended with status $session_status before the program had ended"
-exit_code="$(cat "$tmp/status")"
-[ "$exit_code" = "0" ] || fail "the program ended with exit code $exit_code, not 0"
+# Wine's first start of a program in a session takes its time: longer waits.
+WINDOW_WAIT=30 expect_closed_in_order 120 "$wm_close" "$title" "$title" -- "$repo/scripts/wine-run.sh" "$program"
 
 expect_no_file_changed
 echo "wendrix.exe closed under Wine through the window manager's close requests with exit code 0 and changed no file."

@@ -1,6 +1,8 @@
 # What the end-to-end scripts share, sourced by them. They set tmp (a temporary folder, where
 # the program's output goes to wendrix.log) and start (the start folder) before using these.
 
+e2e_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
 fail() {
   echo "FAILED: $*" >&2
   if [ -s "$tmp/wendrix.log" ]; then
@@ -27,4 +29,24 @@ expect_no_file_changed() {
     cat "$tmp/changes" >&2
     fail "files in the start or game folder changed (above: - before, + after)"
   fi
+}
+
+# Runs COMMAND in the start folder on a private X server (never the offscreen platform the
+# other tests use), closes the WINDOWs in order as a window manager does (see
+# close_windows_in_order.sh), and fails unless the program then ended by itself with exit code
+# 0, all within LIMIT seconds. The program's output goes to $tmp/wendrix.log.
+# Usage: expect_closed_in_order LIMIT WM_CLOSE WINDOW... -- COMMAND [ARGS...]
+expect_closed_in_order() {
+  local limit=$1 wm_close=$2 session_status exit_code
+  shift 2
+  rm -f "$tmp/status"
+  (cd "$start" && timeout -k 5 "$limit" xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash "$e2e_tests/close_windows_in_order.sh" "$wm_close" "$tmp/status" "$@") >"$tmp/wendrix.log" 2>&1
+  session_status=$?
+  if [ "$session_status" -eq 124 ] || [ "$session_status" -eq 137 ]; then
+    fail "the X session did not end within $limit s"
+  fi
+  [ -s "$tmp/status" ] || fail "the X session ended with status $session_status before the program had ended"
+  exit_code="$(cat "$tmp/status")"
+  [ "$exit_code" = "0" ] || fail "the program ended with exit code $exit_code, not 0"
 }

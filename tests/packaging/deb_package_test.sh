@@ -83,7 +83,7 @@ main_title="GTA VC - Wendrix v1.0"
 start_x_server
 (
   cd "$tmp/elsewhere" || exit 1
-  timeout -k 5 90 bash "$packaging_tests/close_windows_in_order.sh" "$wm_close" "$tmp/status" "$main_title|Wendrix" "$main_title" -- \
+  timeout -k 5 90 bash "$packaging_tests/../e2e/close_windows_in_order.sh" "$wm_close" "$tmp/status" "$main_title|Wendrix" "$main_title" -- \
     env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" "$tmp/unpacked/usr/bin/wendrix"
 ) >"$tmp/session.log" 2>&1
 if [ "$(cat "$tmp/status" 2>/dev/null)" != 0 ]; then

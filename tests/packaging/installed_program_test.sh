@@ -18,12 +18,12 @@ main_title="GTA VC - Wendrix v1.0"
 start_x_server
 
 # run_in_x WINDOW...: starts the launcher and closes the windows in order (see
-# close_windows_in_order.sh); the program's exit code lands in $tmp/status.
+# tests/e2e/close_windows_in_order.sh); the program's exit code lands in $tmp/status.
 run_in_x() {
   rm -f "$tmp/status"
   (
     cd "$tmp/elsewhere" || exit 1
-    timeout -k 5 90 bash "$packaging_tests/close_windows_in_order.sh" "$wm_close" "$tmp/status" "$@" -- \
+    timeout -k 5 90 bash "$packaging_tests/../e2e/close_windows_in_order.sh" "$wm_close" "$tmp/status" "$@" -- \
       env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" "$prefix/bin/wendrix"
   ) >"$tmp/session.log" 2>&1
   local session_status=$?

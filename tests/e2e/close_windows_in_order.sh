@@ -4,6 +4,8 @@
 # TITLE|CLASS when the window's class must be CLASS. The program's exit code goes to
 # STATUS_FILE; nothing is written there when a window did not come or the program did not end.
 # Usage: close_windows_in_order.sh WM_CLOSE STATUS_FILE WINDOW... -- COMMAND [ARGS...]
+# Environment: WINDOW_WAIT, seconds each of wm_close's waits (window shown, window gone) and the
+# wait for the program's end may take (default 15).
 set -uo pipefail
 wm_close="$1"
 status_file="$2"
@@ -16,9 +18,8 @@ done
 [ $# -ge 2 ] || { echo "usage: $0 WM_CLOSE STATUS_FILE WINDOW... -- COMMAND [ARGS...]" >&2; exit 2; }
 shift
 
-# Each wait of wm_close (window shown, window gone), and the wait for the program's end.
-window_wait=15
-program_end_wait=15
+window_wait=${WINDOW_WAIT:-15}
+program_end_wait=$window_wait
 
 "$@" &
 app=$!
