@@ -42,6 +42,15 @@ STUB
   chmod 755 "$1/libexec/wendrix/wendrix"
 }
 
+# install_with_stub_program CMAKE BUILD_DIR: installs into $tmp/prefix with the stand-in for
+# the program (see stub_program), and sets prefix and launcher.
+install_with_stub_program() {
+  prefix="$tmp/prefix"
+  install_into "$1" "$2" "$prefix"
+  stub_program "$prefix"
+  launcher="$prefix/bin/wendrix"
+}
+
 # run_launcher [VAR=VALUE...] COMMAND [ARGS...]: runs COMMAND from an unrelated folder with
 # nothing of the test's environment but a plain PATH and the given variables. Its output and
 # error output land in $tmp/out and $tmp/err, its exit code in $status.

@@ -6,10 +6,7 @@
 # Usage: languages_test.sh CMAKE BUILD_DIR
 source "$(dirname "$0")/common.sh"
 [ $# -eq 2 ] || fail "usage: $0 CMAKE BUILD_DIR"
-prefix="$tmp/prefix"
-install_into "$1" "$2" "$prefix"
-stub_program "$prefix"
-launcher="$prefix/bin/wendrix"
+install_with_stub_program "$1" "$2"
 shipped="$prefix/share/wendrix/languages"
 home="$tmp/home"
 mkdir "$home"

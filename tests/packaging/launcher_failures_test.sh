@@ -5,10 +5,7 @@
 # Usage: launcher_failures_test.sh CMAKE BUILD_DIR
 source "$(dirname "$0")/common.sh"
 [ $# -eq 2 ] || fail "usage: $0 CMAKE BUILD_DIR"
-prefix="$tmp/prefix"
-install_into "$1" "$2" "$prefix"
-stub_program "$prefix"
-launcher="$prefix/bin/wendrix"
+install_with_stub_program "$1" "$2"
 
 # Neither HOME nor XDG_DATA_HOME, or only a relative XDG_DATA_HOME: no base folder.
 run_launcher "$launcher"

@@ -5,10 +5,7 @@
 # Usage: launcher_test.sh CMAKE BUILD_DIR
 source "$(dirname "$0")/common.sh"
 [ $# -eq 2 ] || fail "usage: $0 CMAKE BUILD_DIR"
-prefix="$tmp/prefix"
-install_into "$1" "$2" "$prefix"
-stub_program "$prefix"
-launcher="$prefix/bin/wendrix"
+install_with_stub_program "$1" "$2"
 
 # Without XDG_DATA_HOME: ~/.local/share/wendrix, made with its parents; the arguments and the
 # exit code pass through unchanged.
