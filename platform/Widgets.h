@@ -8,6 +8,7 @@
 //  - a close request only when the window system asks (the title bar's close button).
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +176,14 @@ public:
 private:
     int& counter_;
 };
+
+// Where a frame's caption starts, in the widget set's pixels (`pixel` of them to a design
+// pixel): 8 design pixels in, as the design's desktop draws it, or further left when that would
+// bring the caption nearer than a pixel to the frame's right edge (the 2 pixels of its line),
+// but never nearer than 2 to its left edge.
+inline int FrameCaptionLeft(int frameWidth, int captionWidth, int pixel = 1) {
+    return std::clamp(frameWidth - 3 * pixel - captionWidth, 2 * pixel, 8 * pixel);
+}
 
 // The toolkit this build of the program runs on, made once before the application object,
 // and its own message boxes and dialogs (which its CreateDialogs gives too).

@@ -167,8 +167,9 @@ public:
 };
 
 // A frame as the design's desktop draws it: an etched rectangle whose top edge runs through
-// the middle of the caption, the caption 8 pixels from the left. Drawn here rather than by a
-// style sheet, which would cut the window's font off from every control inside the frame.
+// the middle of the caption, the caption 8 pixels from the left (see FrameCaptionLeft). Drawn
+// here rather than by a style sheet, which would cut the window's font off from every control
+// inside the frame.
 class FrameWidget : public QWidget {
 public:
     using QWidget::QWidget;
@@ -189,14 +190,14 @@ protected:
         painter.setPen(palette().color(QPalette::Light));
         painter.drawRect(1, edge + 1, width - 1, height - edge - 1);
         if (caption_.isEmpty()) return;
-        const QRect text(CaptionLeft, 0, metrics.horizontalAdvance(caption_), metrics.height());
+        const int captionWidth = metrics.horizontalAdvance(caption_);
+        const QRect text(FrameCaptionLeft(this->width(), captionWidth), 0, captionWidth, metrics.height());
         painter.fillRect(text, palette().color(QPalette::Window));
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
     }
 
 private:
-    static constexpr int CaptionLeft = 8;
     QString caption_;
 };
 

@@ -624,8 +624,8 @@ private:
 // ---------------------------------------------------------------- window procedures
 
 // A frame as the design's desktop draws it: an etched rectangle whose top edge runs through
-// the middle of the caption, the caption 8 pixels from the left. It holds controls, whose
-// notifications go on to the window, as if they were the window's own.
+// the middle of the caption, the caption 8 pixels from the left (see FrameCaptionLeft). It
+// holds controls, whose notifications go on to the window, as if they were the window's own.
 LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETFONT:
@@ -649,7 +649,10 @@ LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
                 SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
                 SetTextColor(dc, GetSysColor(IsWindowEnabled(window) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
                 SetBkMode(dc, OPAQUE);
-                TextOutW(dc, Scaled(window, 8), 0, caption.c_str(), static_cast<int>(caption.size()));
+                SIZE size{};
+                GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+                TextOutW(dc, FrameCaptionLeft(edge.right, size.cx, Scaled(window, 1)), 0, caption.c_str(),
+                         static_cast<int>(caption.size()));
             }
             SelectObject(dc, old);
             EndPaint(window, &paint);

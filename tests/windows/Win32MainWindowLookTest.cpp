@@ -1,0 +1,147 @@
+// The main window of the Windows program as a user sees it with each shipped language file:
+// every control draws in the window's font, and every text fits its control, measured as
+// Windows' own controls draw them.
+#include "tests/support/win32/Win32Input.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "tests/support/HandlingFixtures.h"
+#include "tests/support/app/StartedEditor.h"
+
+namespace {
+
+class Win32MainWindowLook : public StartedEditor, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        PrepareLanguage(GetParam());
+        StartWith({"; cars", RecordLine("CARA"), "; end"});
+    }
+
+    // Every control of the window that is shown, the labels of the labelled editors included
+    // (the file list is never shown, and has no widget).
+    std::vector<TControl*> Controls() const {
+        std::vector<TControl*> controls;
+        for (TControl* control : form->AllControls())
+            if (control->Widget() != nullptr) controls.push_back(control);
+        for (TLabeledEdit* editor : form->Editors) controls.push_back(&editor->EditLabel());
+        return controls;
+    }
+};
+
+HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
+
+// The width of a text (code page 1252) in a window's font, in the display's pixels.
+int TextWidth(HWND window, const std::string& text) {
+    std::wstring wide;
+    for (char byte : text) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(byte)));
+    // The shipped texts hold no character of 0x80 to 0x9F, where code page 1252 differs from
+    // the first 256 characters of Unicode.
+    HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, FontOf(window));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
+int Width(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return client.right;
+}
+
+// A window's place in its parent's client area.
+RECT PlaceIn(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+std::string Describe(const TControl& control, const std::string& text) {
+    return control.Name() + " \"" + text + "\"";
+}
+
+TEST_P(Win32MainWindowLook, EveryControlDrawsInTheWindowsFont) {
+    const HFONT window = FontOf(Handle(*form->Button1));
+    ASSERT_NE(window, nullptr);
+    LOGFONTW font{};
+    GetObjectW(window, sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -Px(11)) << "the design's 8 points";
+    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+    for (TControl* control : Controls()) EXPECT_EQ(FontOf(Handle(*control)), window) << control->Name();
+    for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox6}) {
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        ASSERT_TRUE(GetComboBoxInfo(Handle(*box), &parts));
+        EXPECT_EQ(FontOf(parts.hwndList), window) << box->Name() << "'s list";
+    }
+}
+
+TEST_P(Win32MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
+    for (TControl* control : Controls()) {
+        auto* label = dynamic_cast<TLabel*>(control);
+        if (label == nullptr || label->Caption().empty()) continue;
+        const HWND window = Handle(*label);
+        const RECT bounds = PlaceIn(window);
+        EXPECT_GE(bounds.right - bounds.left, TextWidth(window, label->Caption())) << Describe(*label, label->Caption());
+        EXPECT_LE(bounds.right, Width(GetParent(window)) - Px(3)) << Describe(*label, label->Caption());
+        for (HWND neighbour = GetWindow(GetParent(window), GW_CHILD); neighbour != nullptr;
+             neighbour = GetWindow(neighbour, GW_HWNDNEXT)) {
+            if (neighbour == window || !IsWindowVisible(neighbour)) continue;
+            RECT place = PlaceIn(neighbour);
+            // A drop-down's window reaches down over its closed list.
+            COMBOBOXINFO parts{};
+            parts.cbSize = sizeof parts;
+            if (GetComboBoxInfo(neighbour, &parts)) place.bottom = place.top + parts.rcButton.bottom + 1;
+            RECT overlap{};
+            EXPECT_FALSE(IntersectRect(&overlap, &bounds, &place))
+                << Describe(*label, label->Caption()) << " runs into the window of \"" << WindowTextOf(neighbour).size()
+                << "\" characters at " << place.left << "," << place.top;
+        }
+    }
+}
+
+TEST_P(Win32MainWindowLook, EveryCaptionFitsItsControl) {
+    for (TControl* control : Controls()) {
+        const HWND window = Handle(*control);
+        const int width = Width(window);
+        if (auto* button = dynamic_cast<TButton*>(control)) {
+            EXPECT_LE(TextWidth(window, button->Caption()) + Px(8), width) << Describe(*button, button->Caption());
+        } else if (auto* check = dynamic_cast<TCheckBox*>(control)) {
+            // The box, and the gap Windows leaves before the text.
+            const int box = GetSystemMetrics(SM_CXMENUCHECK) + Px(4);
+            EXPECT_LE(box + TextWidth(window, check->Caption()), width) << Describe(*check, check->Caption());
+        } else if (auto* frame = dynamic_cast<TGroupBox*>(control)) {
+            // At least 2 pixels in from the left, and a pixel clear of the frame's double line
+            // on the right.
+            EXPECT_LE(Px(2) + TextWidth(window, frame->Caption()), width - Px(3)) << Describe(*frame, frame->Caption());
+        }
+    }
+}
+
+TEST_P(Win32MainWindowLook, EveryChoiceFitsItsBox) {
+    for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4, form->ComboBox5,
+                           form->ComboBox6}) {
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        ASSERT_TRUE(GetComboBoxInfo(Handle(*box), &parts));
+        // The text is drawn a pixel in from either side of the field.
+        for (const std::string& item : box->Items.Lines().Lines())
+            EXPECT_LE(TextWidth(Handle(*box), item), parts.rcItem.right - parts.rcItem.left - Px(2))
+                << Describe(*box, item);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook, testing::Values("English.txt", "German.txt"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name;
+                             for (const char* c = info.param; *c != '\0' && *c != '.'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+}  // namespace
