@@ -185,8 +185,7 @@ private:
     HICON icon_ = nullptr;
     DWORD style_ = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     int dpi_ = 96;
-    // The design's place and size, and font, to lay the window out anew at another DPI.
-    RECT designBounds_{};
+    // The design's font, made anew at another DPI.
     TFont designFont_;
     bool hasFont_ = false;
     bool modalEnded_ = false;
@@ -607,8 +606,8 @@ private:
             info.bmiHeader.biPlanes = 1;
             info.bmiHeader.biBitCount = 24;
             info.bmiHeader.biCompression = BI_RGB;
-            StretchDIBits(dc, 0, 0, Scaled(Handle(), width_), Scaled(Handle(), height_), 0, 0, width_, height_, pixels_.data(), &info,
-                          DIB_RGB_COLORS, SRCCOPY);
+            StretchDIBits(dc, 0, 0, Scaled(Handle(), width_), Scaled(Handle(), height_), 0, 0, width_, height_,
+                          pixels_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
         }
         EndPaint(Handle(), &paint);
     }
@@ -730,7 +729,6 @@ Win32Form::~Win32Form() {
 }
 
 void Win32Form::SetBounds(int left, int top, int width, int height) {
-    designBounds_ = {left, top, left + width, top + height};
     RECT outer{0, 0, Scaled(window_, width), Scaled(window_, height)};
     AdjustWindowRectEx(&outer, style_, FALSE, WS_EX_CONTROLPARENT);
     SetWindowPos(window_, nullptr, Scaled(window_, left), Scaled(window_, top), outer.right - outer.left,
@@ -787,8 +785,9 @@ void Win32Form::SetFont(const TFont& font) {
     designFont_ = font;
     hasFont_ = true;
     const int height = font.Height < 0 ? font.Height : -font.Height;
-    HFONT created = CreateFontW(Scaled(window_, height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, Wide(font.Name).c_str());
+    HFONT created = CreateFontW(Scaled(window_, height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                Wide(font.Name).c_str());
     if (created == nullptr) return;
     HFONT old = font_;
     font_ = created;

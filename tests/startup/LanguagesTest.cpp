@@ -200,7 +200,8 @@ TEST_F(Languages, TextsInCodePage1252AreShownWithTheirCharacters) {
     bytes.replace(0, 2, "Gr\xF6\xDF" "e \x80 \xC4\xD6\xDC");
     WriteLanguage("Umlaute.txt", bytes);
     Start();
-    EXPECT_EQ(ShownText(form->LabeledEdit1->EditLabel()), "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xC3\x84\xC3\x96\xC3\x9C")
+    EXPECT_EQ(ShownText(form->LabeledEdit1->EditLabel()),
+              "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xC3\x84\xC3\x96\xC3\x9C")
         << "Groesse, the euro sign and three capital umlauts, in UTF-8";
 }
 

@@ -28,6 +28,12 @@ protected:
         for (TLabeledEdit* editor : form->Editors) controls.push_back(&editor->EditLabel());
         return controls;
     }
+
+    std::string NameOf(HWND window) const {
+        for (const TControl* control : Controls())
+            if (Handle(*control) == window) return control->Name();
+        return "a window of no control";
+    }
 };
 
 HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
@@ -87,7 +93,8 @@ TEST_P(Win32MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
         if (label == nullptr || label->Caption().empty()) continue;
         const HWND window = Handle(*label);
         const RECT bounds = PlaceIn(window);
-        EXPECT_GE(bounds.right - bounds.left, TextWidth(window, label->Caption())) << Describe(*label, label->Caption());
+        EXPECT_GE(bounds.right - bounds.left, TextWidth(window, label->Caption()))
+            << Describe(*label, label->Caption());
         EXPECT_LE(bounds.right, Width(GetParent(window)) - Px(3)) << Describe(*label, label->Caption());
         for (HWND neighbour = GetWindow(GetParent(window), GW_CHILD); neighbour != nullptr;
              neighbour = GetWindow(neighbour, GW_HWNDNEXT)) {
@@ -99,8 +106,7 @@ TEST_P(Win32MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
             if (GetComboBoxInfo(neighbour, &parts)) place.bottom = place.top + parts.rcButton.bottom + 1;
             RECT overlap{};
             EXPECT_FALSE(IntersectRect(&overlap, &bounds, &place))
-                << Describe(*label, label->Caption()) << " runs into the window of \"" << WindowTextOf(neighbour).size()
-                << "\" characters at " << place.left << "," << place.top;
+                << Describe(*label, label->Caption()) << " runs into " << NameOf(neighbour);
         }
     }
 }

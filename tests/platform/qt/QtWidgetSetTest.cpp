@@ -59,7 +59,8 @@ TEST_F(QtWidgets, AControlClickKeepsTheSelectionOfASingleSelectionList) {
     ClickListEntry(*form->List, 2);
     Take();
     auto* list = static_cast<QListWidget*>(QtWidgetOf(*form->List));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(2)).center());
+    const QPoint third = list->visualItemRect(list->item(2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, third);
     EXPECT_EQ(Take(), Events{}) << "a single-selection list keeps its selection";
     EXPECT_EQ(form->List->ItemIndex(), 2);
 }
