@@ -1,6 +1,6 @@
 // The controls' event rules on the fake widget set: which handlers run, in which order, for
-// what the user does and for what the program does. The same rules with the real Qt widgets
-// are in tests/platform/EventRulesTest.cpp.
+// what the user does and for what the program does. The same rules with a real widget set's
+// widgets are in tests/platform/EventRulesTest.cpp.
 #include <gtest/gtest.h>
 
 #include <ostream>
