@@ -34,7 +34,7 @@ bool HasWindowIcon(const TForm& form);
 // is among them is dropped, so it cannot end the next test's message loops.
 void HandlePendingEvents();
 // Handles the widget set's pending events until `done` holds; false when it still does not
-// after two seconds.
+// after a few seconds.
 bool Eventually(const std::function<bool()>& done);
 
 // Clicks near the left edge of a control, half-way down: moves the focus into it as a click

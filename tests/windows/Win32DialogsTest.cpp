@@ -17,29 +17,13 @@
 
 namespace {
 
-// The open dialog of the thread, when it is shown.
-HWND OpenDialog() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM result) -> BOOL {
-            wchar_t name[16]{};
-            GetClassNameW(window, name, 16);
-            if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-            *reinterpret_cast<HWND*>(result) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 // Types the file's full path into the dialog's file name box and presses Open, as soon as the
 // dialog is there.
 class ChooseInOpenDialog {
 public:
     explicit ChooseInOpenDialog(std::wstring path)
         : path_(std::move(path)), check_([this] {
-              const HWND dialog = OpenDialog();
+              const HWND dialog = ShownDialog();
               if (dialog == nullptr || chosen_) return;
               chosen_ = true;
               // The file name box: a drop-down in the dialog of today, an editor in the old one.

@@ -30,6 +30,14 @@ QWidget* FocusedWidget() {
     return focus;
 }
 
+// A click at a point of a widget goes to the deepest widget under it, as the mouse's does: for
+// an editable drop-down its text field, not the box that opens the list.
+void ClickAt(QWidget* widget, const QPoint& at) {
+    QWidget* target = widget->childAt(at);
+    if (target == nullptr) target = widget;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(widget, at));
+}
+
 }  // namespace
 
 bool ShowActive(TForm& form) {
@@ -65,23 +73,9 @@ bool Eventually(const std::function<bool()>& done) {
     return true;
 }
 
-// The click goes to the deepest widget under the point, as the mouse's does: for an editable
-// drop-down its text field, not the box that opens the list.
-void ClickInto(TControl& control) {
-    QWidget* widget = Widget(control);
-    const QPoint at(4, widget->height() / 2);
-    QWidget* target = widget->childAt(at);
-    if (target == nullptr) target = widget;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(widget, at));
-}
+void ClickInto(TControl& control) { ClickAt(Widget(control), QPoint(4, Widget(control)->height() / 2)); }
 
-void ClickClientPoint(TForm& form, int x, int y) {
-    QWidget* client = Widget(form);
-    const QPoint at(x, y);
-    QWidget* target = client->childAt(at);
-    if (target == nullptr) target = client;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, at));
-}
+void ClickClientPoint(TForm& form, int x, int y) { ClickAt(Widget(form), QPoint(x, y)); }
 
 void ClickButton(TControl& button) { QTest::mouseClick(Widget(button), Qt::LeftButton); }
 

@@ -38,8 +38,19 @@ std::string Utf8(const std::wstring& text) {
     return utf8;
 }
 
-// A shown message box of the thread: the dialog window class Windows' boxes are made of.
-HWND OpenMessageBox() {
+COMBOBOXINFO ComboBoxInfo(const TControl& box) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    EXPECT_TRUE(GetComboBoxInfo(Handle(box), &info)) << box.Name() << " is no drop-down";
+    return info;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the finer steps
+
+// Message boxes and the open dialog are windows of the dialog class Windows' boxes are made of.
+HWND ShownDialog() {
     HWND found = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
@@ -53,17 +64,6 @@ HWND OpenMessageBox() {
         reinterpret_cast<LPARAM>(&found));
     return found;
 }
-
-COMBOBOXINFO ComboBoxInfo(const TControl& box) {
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    EXPECT_TRUE(GetComboBoxInfo(Handle(box), &info)) << box.Name() << " is no drop-down";
-    return info;
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- the finer steps
 
 int Px(int design) {
     HDC screen = GetDC(nullptr);
@@ -291,12 +291,12 @@ std::string ShownText(const TControl& control) { return Utf8(WindowTextOf(Handle
 
 // The text of a message box is the static control of id 0xFFFF.
 std::string OpenMessageBoxText() {
-    const HWND box = OpenMessageBox();
+    const HWND box = ShownDialog();
     return box != nullptr ? Utf8(WindowTextOf(GetDlgItem(box, 0xFFFF))) : std::string();
 }
 
 void CloseOpenMessageBox() {
-    const HWND box = OpenMessageBox();
+    const HWND box = ShownDialog();
     if (box == nullptr) return;
     const LRESULT defaultButton = SendMessageW(box, DM_GETDEFID, 0, 0);
     const WORD id = HIWORD(defaultButton) == DC_HASDEFID ? LOWORD(defaultButton) : IDOK;

@@ -27,3 +27,5 @@ void PressAt(HWND window, POINT at);
 void PressVirtualKey(UINT key);
 
 std::wstring WindowTextOf(HWND window);
+// The thread's shown message box or open dialog; null when none is shown.
+HWND ShownDialog();
