@@ -80,7 +80,10 @@ void TForm::SetBorderStyle(TBorderStyle style) {
 void TForm::SetFont(const TFont& font) {
     font_ = font;
     Window().SetFont(font);
-    // Labels fit their captions, which the new font draws in another width.
+    FitLabelsToCaptions();
+}
+
+void TForm::FitLabelsToCaptions() {
     for (TControl* control : AllControls()) {
         if (auto* label = dynamic_cast<TLabel*>(control)) label->AdjustSize();
         if (auto* editor = dynamic_cast<TLabeledEdit*>(control)) editor->EditLabel().AdjustSize();

@@ -79,6 +79,9 @@ public:
 private:
     bool UserMovedFocus(IWidget& from, IWidget& to) override;
     void CloseRequested() override { Close(); }
+    void ScaleChanged() override { FitLabelsToCaptions(); }
+    // Labels fit their captions, which another font or scale draws in another width.
+    void FitLabelsToCaptions();
     IFormWidget& Window() const { return WidgetAs<IFormWidget>(); }
     void LayOutFocusOrder();
     void Finish();

@@ -61,6 +61,9 @@ public:
     virtual bool UserMovedFocus(IWidget& from, IWidget& to) = 0;
     // The window system asks the window to close.
     virtual void CloseRequested() = 0;
+    // The window is drawn at another scale now (moved to a monitor of another DPI): texts take
+    // other widths in the design's pixels than they did.
+    virtual void ScaleChanged() = 0;
 
 protected:
     ~IFormEvents() = default;

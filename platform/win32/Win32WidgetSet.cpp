@@ -744,6 +744,8 @@ void Win32Form::ChangeDpi(int dpi, const RECT& suggested) {
     if (hasFont_) SetFont(designFont_);
     for (const auto& [window, control] : Registry())
         if (control != this && FormOf(window) == this) control->DpiChanged();
+    // The font at the new DPI draws texts in other widths than the old one scaled.
+    events_.ScaleChanged();
     if (tooltip_ != nullptr) SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scaled(window_, 400));
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -784,8 +786,11 @@ int Win32Form::ClientHeight() const {
 void Win32Form::SetFont(const TFont& font) {
     designFont_ = font;
     hasFont_ = true;
-    const int height = font.Height < 0 ? font.Height : -font.Height;
-    HFONT created = CreateFontW(Scaled(window_, height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    // The character height in the window's pixels, rounded down: the texts then grow no more
+    // than the design's geometry around them does (at 150 %, 16 pixels for the design's 11,
+    // where 17 would no longer fit every shipped text).
+    const int height = -(std::abs(font.Height) * dpi_ / 96);
+    HFONT created = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                                 Wide(font.Name).c_str());
     if (created == nullptr) return;

@@ -124,7 +124,13 @@ void FakeWidget::TakeFocusFromProgram() {
 
 int FakeLabel::TextWidth(const std::string& text) const {
     const int height = Window() != nullptr ? std::abs(Window()->Font().Height) : 11;
-    return static_cast<int>(text.size()) * (height / 2);
+    const int scale = Window() != nullptr ? Window()->Scale() : 100;
+    return static_cast<int>(text.size()) * (height / 2) * scale / 100;
+}
+
+void FakeForm::ChangeScale(int percent) {
+    scale_ = percent;
+    events_.ScaleChanged();
 }
 
 namespace {

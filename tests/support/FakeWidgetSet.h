@@ -110,7 +110,8 @@ public:
     FakeLabel(FakeWidgetSet& set, FakeWidget& parent) : FakeWidgetOf(set, FakeKind::Label, &parent, nullptr) {}
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption) override { caption_ = caption; }
-    // Every character is half as wide as the window's font is high (in pixels, rounded down).
+    // Every character is half as wide as the window's font is high (in pixels, rounded down),
+    // times the window's scale.
     int TextWidth(const std::string& text) const override;
 
 private:
@@ -218,6 +219,10 @@ public:
     int ClientHeight() const override { return bounds_.height; }
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font) override { font_ = font; }
+    // The percentage texts are drawn at; changing it tells the window, as a move to a monitor
+    // of another DPI does.
+    int Scale() const { return scale_; }
+    void ChangeScale(int percent);
     const std::string& Icon() const { return icon_; }
     void SetIcon(const std::string& resource) override { icon_ = resource; }
     void SetFocusChain(const std::vector<IWidget*>& chain) override;
@@ -250,6 +255,7 @@ private:
     std::string caption_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     TFont font_;
+    int scale_ = 100;
     std::string icon_;
     std::vector<FakeWidget*> chain_;
     FakeWidget* focus_ = nullptr;

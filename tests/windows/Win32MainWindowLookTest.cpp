@@ -12,12 +12,38 @@
 
 namespace {
 
-class Win32MainWindowLook : public StartedEditor, public testing::WithParamInterface<const char*> {
+// A shipped language file, and the DPI of the monitor the window is on: the system's, or one
+// the window is moved to after it was laid out.
+struct Look {
+    const char* language;
+    int dpi;  // 0: the system's
+};
+
+class Win32MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
-        PrepareLanguage(GetParam());
+        PrepareLanguage(GetParam().language);
         StartWith({"; cars", RecordLine("CARA"), "; end"});
+        dpi_ = GetParam().dpi != 0 ? GetParam().dpi : Px(96);
+        if (GetParam().dpi != 0) MoveToMonitorOf(dpi_);
     }
+
+    // Tells the window, as Windows does, that it is now on a monitor of this DPI, at a size
+    // for it.
+    void MoveToMonitorOf(int dpi) {
+        const HWND window = Handle(*form);
+        RECT client{};
+        GetClientRect(window, &client);
+        RECT outer{0, 0, MulDiv(client.right, dpi, Px(96)), MulDiv(client.bottom, dpi, Px(96))};
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+        RECT suggested{0, 0, outer.right - outer.left, outer.bottom - outer.top};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        Process();
+    }
+
+    // Design pixels at the window's DPI.
+    int At(int design) const { return MulDiv(design, dpi_, 96); }
 
     // Every control of the window that is shown, the labels of the labelled editors included
     // (the file list is never shown, and has no widget).
@@ -34,6 +60,8 @@ protected:
             if (Handle(*control) == window) return control->Name();
         return "a window of no control";
     }
+
+    int dpi_ = 96;
 };
 
 HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
@@ -76,7 +104,7 @@ TEST_P(Win32MainWindowLook, EveryControlDrawsInTheWindowsFont) {
     ASSERT_NE(window, nullptr);
     LOGFONTW font{};
     GetObjectW(window, sizeof font, &font);
-    EXPECT_EQ(font.lfHeight, -Px(11)) << "the design's 8 points";
+    EXPECT_EQ(font.lfHeight, -(11 * dpi_ / 96)) << "the design's 8 points, rounded down";
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
     for (TControl* control : Controls()) EXPECT_EQ(FontOf(Handle(*control)), window) << control->Name();
     for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox6}) {
@@ -95,7 +123,7 @@ TEST_P(Win32MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
         const RECT bounds = PlaceIn(window);
         EXPECT_GE(bounds.right - bounds.left, TextWidth(window, label->Caption()))
             << Describe(*label, label->Caption());
-        EXPECT_LE(bounds.right, Width(GetParent(window)) - Px(3)) << Describe(*label, label->Caption());
+        EXPECT_LE(bounds.right, Width(GetParent(window)) - At(3)) << Describe(*label, label->Caption());
         for (HWND neighbour = GetWindow(GetParent(window), GW_CHILD); neighbour != nullptr;
              neighbour = GetWindow(neighbour, GW_HWNDNEXT)) {
             if (neighbour == window || !IsWindowVisible(neighbour)) continue;
@@ -116,15 +144,15 @@ TEST_P(Win32MainWindowLook, EveryCaptionFitsItsControl) {
         const HWND window = Handle(*control);
         const int width = Width(window);
         if (auto* button = dynamic_cast<TButton*>(control)) {
-            EXPECT_LE(TextWidth(window, button->Caption()) + Px(8), width) << Describe(*button, button->Caption());
+            EXPECT_LE(TextWidth(window, button->Caption()) + At(8), width) << Describe(*button, button->Caption());
         } else if (auto* check = dynamic_cast<TCheckBox*>(control)) {
             // The box, and the gap Windows leaves before the text.
-            const int box = GetSystemMetrics(SM_CXMENUCHECK) + Px(4);
+            const int box = GetSystemMetrics(SM_CXMENUCHECK) + At(4);
             EXPECT_LE(box + TextWidth(window, check->Caption()), width) << Describe(*check, check->Caption());
         } else if (auto* frame = dynamic_cast<TGroupBox*>(control)) {
             // At least 2 pixels in from the left, and a pixel clear of the frame's double line
             // on the right.
-            EXPECT_LE(Px(2) + TextWidth(window, frame->Caption()), width - Px(3)) << Describe(*frame, frame->Caption());
+            EXPECT_LE(At(2) + TextWidth(window, frame->Caption()), width - At(3)) << Describe(*frame, frame->Caption());
         }
     }
 }
@@ -137,16 +165,20 @@ TEST_P(Win32MainWindowLook, EveryChoiceFitsItsBox) {
         ASSERT_TRUE(GetComboBoxInfo(Handle(*box), &parts));
         // The text is drawn a pixel in from either side of the field.
         for (const std::string& item : box->Items.Lines().Lines())
-            EXPECT_LE(TextWidth(Handle(*box), item), parts.rcItem.right - parts.rcItem.left - Px(2))
+            EXPECT_LE(TextWidth(Handle(*box), item), parts.rcItem.right - parts.rcItem.left - At(2))
                 << Describe(*box, item);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook, testing::Values("English.txt", "German.txt"),
-                         [](const testing::TestParamInfo<const char*>& info) {
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook,
+                         testing::Values(Look{"English.txt", 0}, Look{"German.txt", 0}, Look{"English.txt", 120},
+                                         Look{"German.txt", 120}, Look{"English.txt", 144},
+                                         Look{"German.txt", 144}),
+                         [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
-                             for (const char* c = info.param; *c != '\0' && *c != '.'; ++c)
+                             for (const char* c = info.param.language; *c != '\0' && *c != '.'; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             if (info.param.dpi != 0) name += "MovedTo" + std::to_string(info.param.dpi) + "Dpi";
                              return name;
                          });
 

@@ -76,13 +76,27 @@ TEST_F(Layout, AfterAFontChangeALabelFitsItsCaptionAgain) {
     EXPECT_EQ(FakeOf(*form->Caption).Bounds(), BoundsOf(*form->Caption));
 }
 
-// The labels of the editors are labels too. Disabled until TForm::SetFont fits the editors'
-// labels as well as the form's own.
+// The labels of the editors are labels too.
 TEST_F(Layout, AfterAFontChangeTheEditorsLabelsFitTheirCaptionsAgain) {
     form->Edit->EditLabel().SetCaption("Masse");
     form->Framed->EditLabel().SetCaption("Tiefgang (Wasser)");
     form->SetFont(TFont{"MS Sans Serif", -22});
     for (const TLabel* label : {&form->Edit->EditLabel(), &form->Framed->EditLabel()}) {
+        SCOPED_TRACE(label->Name());
+        EXPECT_EQ(label->Width(), DrawnWidth(*label, label->Caption()));
+        EXPECT_EQ(FakeOf(*label).Bounds(), BoundsOf(*label));
+    }
+}
+
+// On a monitor of another DPI the window's texts take other widths: every label fits again.
+TEST_F(Layout, AfterAScaleChangeEveryLabelFitsItsCaptionAgain) {
+    form->Caption->SetCaption("Sprache");
+    form->Edit->EditLabel().SetCaption("Masse");
+    form->Framed->EditLabel().SetCaption("Tiefgang (Wasser)");
+    const int before = form->Caption->Width();
+    FakeAs<FakeForm>(*form).ChangeScale(150);
+    ASSERT_NE(DrawnWidth(*form->Caption, "Sprache"), before) << "the new scale draws wider";
+    for (const TLabel* label : {form->Caption, &form->Edit->EditLabel(), &form->Framed->EditLabel()}) {
         SCOPED_TRACE(label->Name());
         EXPECT_EQ(label->Width(), DrawnWidth(*label, label->Caption()));
         EXPECT_EQ(FakeOf(*label).Bounds(), BoundsOf(*label));
