@@ -169,6 +169,16 @@ RECT PlaceIn(HWND window) {
     return place;
 }
 
+int DrawnWidth(HWND window, const std::wstring& text) {
+    HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
 LONG FontHeightOf(HWND window) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
@@ -182,7 +192,6 @@ TEST_F(Win32Widgets, AWindowOnAMonitorOfAnotherDpiIsLaidOutAnewForIt) {
     const HWND window = Handle(*form);
     RECT before{};
     GetWindowRect(window, &before);
-    const int labelWidth = form->Edit2->EditLabel().Width();
     const int clientWidth = form->ClientWidth();
     const int clientHeight = form->ClientHeight();
 
@@ -207,7 +216,9 @@ TEST_F(Win32Widgets, AWindowOnAMonitorOfAnotherDpiIsLaidOutAnewForIt) {
     EXPECT_EQ(editor.top, 2 * 32);
     EXPECT_EQ(editor.right - editor.left, 2 * 80);
     const RECT label = PlaceIn(Handle(form->Edit2->EditLabel()));
-    EXPECT_EQ(label.right - label.left, 2 * labelWidth);
+    EXPECT_EQ(label.right - label.left, 2 * form->Edit2->EditLabel().Width());
+    EXPECT_GE(label.right - label.left, DrawnWidth(Handle(form->Edit2->EditLabel()), L"Mass of the car"))
+        << "the label fits its caption as the new font draws it";
     EXPECT_EQ(FontHeightOf(Handle(*form->Edit2)), -22) << "the font for the new DPI";
     EXPECT_EQ(FontHeightOf(Handle(form->Edit2->EditLabel())), -22);
     EXPECT_EQ(SendMessageW(Handle(*form->List), LB_GETITEMHEIGHT, 0, 0), 2 * 13);
