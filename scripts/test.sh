@@ -14,9 +14,9 @@ windows="$repo/build/windows-tests"
 cmake -S "$repo" -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DWENDRIX_TESTS=ON
 cmake --build "$windows" --parallel 2
-# Wine, started several hundred times in a row, now and then ends a program right at its start
-# with exit code 1 and no output at all (seen about once in five full runs, in tests that cannot
-# fail that way, such as the file-name masks): a test that fails is run once more.
+# Wine now and then ends a program right at its start with exit code 1 and no output at all
+# (seen about once in a few hundred starts, in tests that cannot fail that way, such as the
+# file-name masks): a test that fails is run once more.
 (cd "$windows" && ctest --output-on-failure --timeout 300 --repeat until-pass:2)
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWENDRIX_SANITIZE=ON -DWENDRIX_TESTS=ON \
