@@ -24,16 +24,6 @@ protected:
         StartWith({"; cars", RecordLine("CARA"), "; end"});
     }
 
-    // Every control of the window that is shown, the labels of the labelled editors included
-    // (the file list is never shown, and has no widget).
-    std::vector<TControl*> Controls() const {
-        std::vector<TControl*> controls;
-        for (TControl* control : form->AllControls())
-            if (control->Widget() != nullptr) controls.push_back(control);
-        for (TLabeledEdit* editor : form->Editors) controls.push_back(&editor->EditLabel());
-        return controls;
-    }
-
     int TextWidth(const TControl& control, const std::string& text) const {
         return QtWidgetOf(control)->fontMetrics().horizontalAdvance(FromCp1252(text));
     }
@@ -46,7 +36,7 @@ std::string Describe(const TControl& control, const std::string& text) {
 TEST_P(MainWindowLook, EveryControlDrawsInTheWindowsFont) {
     const QFontInfo window(QtWidgetOf(*form)->font());
     EXPECT_EQ(window.pixelSize(), 13) << "the design's text height";
-    for (TControl* control : Controls()) {
+    for (TControl* control : ShownControls()) {
         const QFontInfo font(QtWidgetOf(*control)->font());
         EXPECT_EQ(font.family(), window.family()) << control->Name();
         EXPECT_EQ(font.pixelSize(), window.pixelSize()) << control->Name();
@@ -58,7 +48,7 @@ TEST_P(MainWindowLook, EveryControlDrawsInTheWindowsFont) {
 }
 
 TEST_P(MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
-    for (TControl* control : Controls()) {
+    for (TControl* control : ShownControls()) {
         auto* label = dynamic_cast<TLabel*>(control);
         if (label == nullptr || label->Caption().empty()) continue;
         const QWidget* widget = QtWidgetOf(*label);
@@ -75,7 +65,7 @@ TEST_P(MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
 }
 
 TEST_P(MainWindowLook, EveryCaptionFitsItsControl) {
-    for (TControl* control : Controls()) {
+    for (TControl* control : ShownControls()) {
         const int width = QtWidgetOf(*control)->width();
         const QStyle* style = QtWidgetOf(*control)->style();
         if (auto* button = dynamic_cast<TButton*>(control)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Cp1252.h"
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/app/StartedEditor.h"
 
@@ -45,18 +46,9 @@ protected:
     // Design pixels at the window's DPI.
     int At(int design) const { return MulDiv(design, dpi_, 96); }
 
-    // Every control of the window that is shown, the labels of the labelled editors included
-    // (the file list is never shown, and has no widget).
-    std::vector<TControl*> Controls() const {
-        std::vector<TControl*> controls;
-        for (TControl* control : form->AllControls())
-            if (control->Widget() != nullptr) controls.push_back(control);
-        for (TLabeledEdit* editor : form->Editors) controls.push_back(&editor->EditLabel());
-        return controls;
-    }
 
     std::string NameOf(HWND window) const {
-        for (const TControl* control : Controls())
+        for (const TControl* control : ShownControls())
             if (Handle(*control) == window) return control->Name();
         return "a window of no control";
     }
@@ -69,30 +61,14 @@ HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, 
 // The width of a text (code page 1252) in a window's font, in the display's pixels.
 int TextWidth(HWND window, const std::string& text) {
     std::wstring wide;
-    for (char byte : text) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(byte)));
-    // The shipped texts hold no character of 0x80 to 0x9F, where code page 1252 differs from
-    // the first 256 characters of Unicode.
-    HDC dc = GetDC(window);
-    const HGDIOBJ old = SelectObject(dc, FontOf(window));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return size.cx;
+    for (char byte : text) wide.push_back(static_cast<wchar_t>(CharacterOfCp1252(static_cast<unsigned char>(byte))));
+    return DrawnWidth(window, wide);
 }
 
 int Width(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     return client.right;
-}
-
-// A window's place in its parent's client area.
-RECT PlaceIn(HWND window) {
-    RECT place{};
-    GetWindowRect(window, &place);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
-    return place;
 }
 
 std::string Describe(const TControl& control, const std::string& text) {
@@ -106,7 +82,7 @@ TEST_P(Win32MainWindowLook, EveryControlDrawsInTheWindowsFont) {
     GetObjectW(window, sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -(11 * dpi_ / 96)) << "the design's 8 points, rounded down";
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
-    for (TControl* control : Controls()) EXPECT_EQ(FontOf(Handle(*control)), window) << control->Name();
+    for (TControl* control : ShownControls()) EXPECT_EQ(FontOf(Handle(*control)), window) << control->Name();
     for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox6}) {
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;
@@ -116,7 +92,7 @@ TEST_P(Win32MainWindowLook, EveryControlDrawsInTheWindowsFont) {
 }
 
 TEST_P(Win32MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
-    for (TControl* control : Controls()) {
+    for (TControl* control : ShownControls()) {
         auto* label = dynamic_cast<TLabel*>(control);
         if (label == nullptr || label->Caption().empty()) continue;
         const HWND window = Handle(*label);
@@ -140,7 +116,7 @@ TEST_P(Win32MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
 }
 
 TEST_P(Win32MainWindowLook, EveryCaptionFitsItsControl) {
-    for (TControl* control : Controls()) {
+    for (TControl* control : ShownControls()) {
         const HWND window = Handle(*control);
         const int width = Width(window);
         if (auto* button = dynamic_cast<TButton*>(control)) {

@@ -59,3 +59,11 @@ bool StartedEditor::CloseMainWindow() {
     RequestClose(*form);
     return creditsShown_;
 }
+
+std::vector<TControl*> StartedEditor::ShownControls() const {
+    std::vector<TControl*> controls;
+    for (TControl* control : form->AllControls())
+        if (control->Widget() != nullptr) controls.push_back(control);
+    for (TLabeledEdit* editor : form->Editors) controls.push_back(&editor->EditLabel());
+    return controls;
+}

@@ -50,6 +50,9 @@ public:
     // Gives every message slot the text Slot names it by.
     void NameMessageSlots();
     std::string Line(int index) const { return form->HandlingLines.Get(index); }
+    // Every control of the main window that is shown, the labels of the labelled editors
+    // included (the file list is never shown, and has no widget).
+    std::vector<TControl*> ShownControls() const;
 
     // Asks the main window to close as its close button does. When the credits window comes,
     // it is closed at once; true when it came.

@@ -139,6 +139,23 @@ std::wstring WindowTextOf(HWND window) {
     return text;
 }
 
+RECT PlaceIn(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+int DrawnWidth(HWND window, const std::wstring& text) {
+    HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
 // ---------------------------------------------------------------- the user, as FormTesting.h has them
 
 bool ShowActive(TForm& form) {
@@ -158,15 +175,14 @@ int Design(int pixels) { return MulDiv(pixels, 96, Px(96)); }
 
 ShownBox ShownBounds(const TControl& control) {
     const HWND window = Handle(control);
-    RECT box{};
     if (GetParent(window) == nullptr) {
-        GetWindowRect(window, &box);
+        RECT frame{};
+        GetWindowRect(window, &frame);
         RECT client{};
         GetClientRect(window, &client);
-        return {Design(box.left), Design(box.top), Design(client.right), Design(client.bottom)};
+        return {Design(frame.left), Design(frame.top), Design(client.right), Design(client.bottom)};
     }
-    GetWindowRect(window, &box);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&box), 2);
+    const RECT box = PlaceIn(window);
     return {Design(box.left), Design(box.top), Design(box.right - box.left), Design(box.bottom - box.top)};
 }
 

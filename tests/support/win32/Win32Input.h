@@ -27,5 +27,9 @@ void PressAt(HWND window, POINT at);
 void PressVirtualKey(UINT key);
 
 std::wstring WindowTextOf(HWND window);
+// A child window's place in its parent's client area, in the display's pixels.
+RECT PlaceIn(HWND window);
+// The width a text takes in a window's own font, in the display's pixels.
+int DrawnWidth(HWND window, const std::wstring& text);
 // The thread's shown message box or open dialog; null when none is shown.
 HWND ShownDialog();
