@@ -13,6 +13,9 @@ constexpr std::array<char16_t, 32> HighControlRange = {
 
 constexpr char32_t Invalid = 0xFFFD;
 
+constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 // The next code point of a UTF-8 text, advancing at; Invalid for a broken sequence, of which
 // one byte is taken.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
@@ -83,3 +86,40 @@ std::string Utf8FromCp1252(std::string_view bytes) {
     for (char byte : bytes) AppendUtf8(utf8, CharacterOfCp1252(static_cast<unsigned char>(byte)));
     return utf8;
 }
+
+std::u16string Utf16FromCp1252(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    // Every character of the code page lies in the basic plane: one unit each.
+    for (char byte : bytes) text.push_back(static_cast<char16_t>(CharacterOfCp1252(static_cast<unsigned char>(byte))));
+    return text;
+}
+
+std::string Cp1252FromUtf16(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            // A pair takes its partner along; a lone surrogate leaves the next unit alone.
+            if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
+            bytes.push_back('?');
+            continue;
+        }
+        bytes.push_back(Cp1252OfCharacter(unit));
+    }
+    return bytes;
+}
+
+#ifdef _WIN32
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "a wide character is one UTF-16 unit on Windows");
+
+std::wstring WideFromCp1252(std::string_view bytes) {
+    const std::u16string text = Utf16FromCp1252(bytes);
+    return std::wstring(text.begin(), text.end());
+}
+
+std::string Cp1252FromWide(std::wstring_view text) {
+    return Cp1252FromUtf16(std::u16string(text.begin(), text.end()));
+}
+#endif

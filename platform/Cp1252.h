@@ -16,3 +16,15 @@ char Cp1252OfCharacter(char32_t character);
 // sequence that is no UTF-8 reads as "?".
 std::string Cp1252FromUtf8(std::string_view utf8);
 std::string Utf8FromCp1252(std::string_view bytes);
+
+// For the toolkits' texts, which are UTF-16. Each byte is one unit. Back, a surrogate pair is one
+// character (beyond the code page, so one "?"); a surrogate without its partner is one "?" too,
+// and the unit after it is read as a character of its own.
+std::u16string Utf16FromCp1252(std::string_view bytes);
+std::string Cp1252FromUtf16(std::u16string_view text);
+
+#ifdef _WIN32
+// Windows' wide texts are UTF-16 units in wchar_t: the same conversion, for its API.
+std::wstring WideFromCp1252(std::string_view bytes);
+std::string Cp1252FromWide(std::wstring_view text);
+#endif

@@ -38,22 +38,6 @@ constexpr DWORD SettableAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HID
                                      FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM |
                                      FILE_ATTRIBUTE_TEMPORARY;
 
-// A text of the system's (UTF-16) in code page 1252, surrogate pairs read as one character.
-std::string Cp1252FromWide(std::wstring_view wide) {
-    std::string bytes;
-    bytes.reserve(wide.size());
-    for (std::size_t i = 0; i < wide.size(); ++i) {
-        char32_t character = wide[i];
-        if (character >= 0xD800 && character <= 0xDBFF && i + 1 < wide.size() &&
-            wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
-            character = 0x10000 + ((character - 0xD800) << 10) + (wide[i + 1] - 0xDC00);
-            ++i;
-        }
-        bytes.push_back(Cp1252OfCharacter(character));
-    }
-    return bytes;
-}
-
 // The system's message for an error, in the program's code page, on one line.
 std::string Reason(DWORD error) {
     wchar_t* buffer = nullptr;

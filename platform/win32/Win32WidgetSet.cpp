@@ -34,25 +34,6 @@ namespace {
 
 // ---------------------------------------------------------------- texts and scale
 
-std::wstring Wide(std::string_view bytes) {
-    std::wstring text;
-    text.reserve(bytes.size());
-    for (char byte : bytes) text.push_back(static_cast<wchar_t>(CharacterOfCp1252(static_cast<unsigned char>(byte))));
-    return text;
-}
-
-std::string Narrow(const std::wstring& text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        // A character outside the basic plane is one character, though two UTF-16 units.
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) ++i;
-        bytes.push_back(c >= 0xD800 && c <= 0xDFFF ? '?' : Cp1252OfCharacter(c));
-    }
-    return bytes;
-}
-
 std::wstring WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
@@ -152,7 +133,7 @@ public:
     void SetFocus() override { ::SetFocus(window_); }
     bool Focused() const override { return GetFocus() == window_; }
     void SetName(const std::string&) override {}
-    void SetCaption(const std::string& caption) override { SetWindowTextW(window_, Wide(caption).c_str()); }
+    void SetCaption(const std::string& caption) override { SetWindowTextW(window_, WideFromCp1252(caption).c_str()); }
     void SetBorderStyle(TBorderStyle style) override;
     int ClientWidth() const override;
     int ClientHeight() const override;
@@ -231,7 +212,7 @@ public:
     void SetHint(const std::string& hint) override {
         Win32Form* form = FormOf(window_);
         if (form == nullptr) return;
-        hint_ = Wide(hint);
+        hint_ = WideFromCp1252(hint);
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -352,9 +333,9 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 class Win32Label : public Win32Control<ILabelWidget> {
 public:
     explicit Win32Label(IWidget& parent) : Win32Control(parent, L"STATIC", SS_LEFT | SS_NOPREFIX) {}
-    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), WideFromCp1252(caption).c_str()); }
     int TextWidth(const std::string& text) const override {
-        const std::wstring wide = Wide(text);
+        const std::wstring wide = WideFromCp1252(text);
         HDC dc = GetDC(Handle());
         const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
         SIZE size{};
@@ -371,7 +352,7 @@ class Win32Frame : public Win32Control<IFrameWidget> {
 public:
     explicit Win32Frame(IWidget& parent) : Win32Control(parent, FrameClass, 0, WS_EX_CONTROLPARENT) {}
     void SetCaption(const std::string& caption) override {
-        SetWindowTextW(Handle(), Wide(caption).c_str());
+        SetWindowTextW(Handle(), WideFromCp1252(caption).c_str());
         InvalidateRect(Handle(), nullptr, TRUE);
     }
     bool TakesFocusOnClick() const override { return false; }
@@ -384,10 +365,10 @@ public:
         // A token of the handling file may be of any length; the editor holds it whole.
         SendMessageW(Handle(), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     }
-    std::string Text() const override { return Narrow(WindowText(Handle())); }
+    std::string Text() const override { return Cp1252FromWide(WindowText(Handle())); }
     void SetText(const std::string& text) override {
         ProgramChange change(programSetting_);
-        SetWindowTextW(Handle(), Wide(text).c_str());
+        SetWindowTextW(Handle(), WideFromCp1252(text).c_str());
     }
     void Notify(WORD code) override {
         if (code == EN_CHANGE && programSetting_ == 0) events_.UserChangedText();
@@ -402,7 +383,7 @@ class Win32CheckBox : public Win32Control<ICheckBoxWidget> {
 public:
     Win32CheckBox(IWidget& parent, IWidgetEvents& events)
         : Win32Control(parent, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX), events_(events) {}
-    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), WideFromCp1252(caption).c_str()); }
     bool Checked() const override { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     void SetChecked(bool checked) override {
         SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -420,7 +401,7 @@ class Win32Button : public Win32Control<IButtonWidget> {
 public:
     Win32Button(IWidget& parent, IWidgetEvents& events)
         : Win32Control(parent, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events_(events) {}
-    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+    void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), WideFromCp1252(caption).c_str()); }
     void Notify(WORD code) override {
         if (code == BN_CLICKED) events_.UserClicked();
     }
@@ -446,7 +427,7 @@ public:
         for (const std::string& item : items) AddItem(item);
     }
     void AddItem(const std::string& item) override {
-        SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+        SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromCp1252(item).c_str()));
     }
     int ItemIndex() const override { return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0)); }
     void SetItemIndex(int index) override { SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
@@ -456,7 +437,7 @@ public:
         std::wstring text(static_cast<std::size_t>(SendMessageW(Handle(), LB_GETTEXTLEN, index, 0)) + 1, L'\0');
         text.resize(static_cast<std::size_t>(
             SendMessageW(Handle(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
-        return Narrow(text);
+        return Cp1252FromWide(text);
     }
     void SetText(const std::string&) override {}
     // LB_SETCURSEL sends no LBN_SELCHANGE: every one is the user's.
@@ -497,17 +478,17 @@ public:
     }
     void AddItem(const std::string& item) override {
         ProgramChange change(programSetting_);
-        SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+        SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromCp1252(item).c_str()));
     }
     int ItemIndex() const override { return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)); }
     void SetItemIndex(int index) override {
         ProgramChange change(programSetting_);
         SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
-    std::string Text() const override { return Narrow(WindowText(Handle())); }
+    std::string Text() const override { return Cp1252FromWide(WindowText(Handle())); }
     void SetText(const std::string& text) override {
         ProgramChange change(programSetting_);
-        if (Editable()) SetWindowTextW(Handle(), Wide(text).c_str());
+        if (Editable()) SetWindowTextW(Handle(), WideFromCp1252(text).c_str());
     }
     void Notify(WORD code) override {
         if (code != CBN_SELCHANGE || programSetting_ != 0) return;
@@ -792,7 +773,7 @@ void Win32Form::SetFont(const TFont& font) {
     const int height = -(std::abs(font.Height) * dpi_ / 96);
     HFONT created = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                                Wide(font.Name).c_str());
+                                WideFromCp1252(font.Name).c_str());
     if (created == nullptr) return;
     HFONT old = font_;
     font_ = created;
@@ -921,7 +902,9 @@ public:
         if (request.Buttons == TMsgButtons::YesNoCancel) flags = MB_YESNOCANCEL;
         if (request.Icon == TMsgIcon::Error) flags |= MB_ICONERROR;
         if (request.Icon == TMsgIcon::Question) flags |= MB_ICONQUESTION;
-        switch (::MessageBoxW(ActiveOwner(), Wide(request.Text).c_str(), Wide(request.Caption).c_str(), flags)) {
+        const std::wstring text = WideFromCp1252(request.Text);
+        const std::wstring caption = WideFromCp1252(request.Caption);
+        switch (::MessageBoxW(ActiveOwner(), text.c_str(), caption.c_str(), flags)) {
             case IDYES: return TMsgAnswer::Yes;
             case IDNO: return TMsgAnswer::No;
             case IDCANCEL: return request.Buttons == TMsgButtons::OK ? TMsgAnswer::OK : TMsgAnswer::Cancel;
@@ -932,7 +915,7 @@ public:
     // The chosen path goes on in the system's ANSI code page, like every path of the program;
     // one that code page cannot hold is refused rather than spelt wrong.
     bool OpenFile(const TOpenDialogRequest& request, std::string& fileName) override {
-        std::wstring filter = Wide(request.Filter);
+        std::wstring filter = WideFromCp1252(request.Filter);
         std::replace(filter.begin(), filter.end(), L'|', L'\0');
         filter.push_back(L'\0');
         filter.push_back(L'\0');
@@ -952,13 +935,16 @@ public:
         std::string path(static_cast<std::size_t>(size), '\0');
         WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chosen.c_str(), static_cast<int>(chosen.size()), path.data(),
                             size, nullptr, &lost);
-        if (lost) throw EFileError("Cannot use \"" + Narrow(chosen) + "\": the system's code page cannot hold its name.");
+        if (lost)
+            throw EFileError("Cannot use \"" + Cp1252FromWide(chosen) +
+                             "\": the system's code page cannot hold its name.");
         fileName = path;
         return true;
     }
 
     void ErrorReport(const std::string& title, const std::string& message) override {
-        ::MessageBoxW(ActiveOwner(), Wide(message).c_str(), Wide(title).c_str(), MB_OK | MB_ICONERROR);
+        ::MessageBoxW(ActiveOwner(), WideFromCp1252(message).c_str(), WideFromCp1252(title).c_str(),
+                      MB_OK | MB_ICONERROR);
     }
 };
 
