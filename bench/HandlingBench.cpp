@@ -173,10 +173,8 @@ struct TCheckedText {
 std::vector<TCheckedText> RecordNumbers() {
     const TRecordTokens tokens = SplitRecordLine(MakeRecordLine(1));
     std::vector<TCheckedText> numbers;
-    for (int editor = 0; editor < ValueEditorCount; ++editor) {
-        const TRecordField& field = FieldOfEditor(editor);
-        numbers.push_back({tokens.Get(field.Token), field.Bounds});
-    }
+    for (const TRecordField& field : RecordFields())
+        if (field.Kind == TFieldKind::Number) numbers.push_back({tokens.Get(field.Token), field.Bounds});
     return numbers;
 }
 
@@ -230,11 +228,9 @@ BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 class TCountingTargets : public ILanguageTargets {
 public:
-    void SetEditorLabel(int, const std::string& text) override { Take(text); }
-    void SetEditorHint(int, const std::string& text) override { Take(text); }
-    void SetCaption(const std::string&, const std::string& text) override { Take(text); }
-    void ClearItems(const std::string&) override { ++calls_; }
-    void AddItem(const std::string&, const std::string& text) override { Take(text); }
+    void SetText(int, const std::string& text) override { Take(text); }
+    void ClearItems(TChoiceList) override { ++calls_; }
+    void AddItem(TChoiceList, const std::string& text) override { Take(text); }
     void SetMessageText(int, const std::string& text) override { Take(text); }
     std::size_t Bytes() const { return bytes_; }
 

@@ -1,6 +1,7 @@
-// The 33 tokens of a record line: what each means, which control of the main window shows it,
-// how its text becomes that control's state and back, and the bounds of every number.
-// The fill, the commit and the 26 value checks all read this one table.
+// The 33 tokens of a record line: what each means, how it is shown (a number, a letter choice,
+// the flag, a light index, or not at all), the bounds of every number and the letters of the
+// letter choices. The fill, the commit and the value checks all read this one table; which
+// control shows which field is the window's to say.
 #pragma once
 
 #include <array>
@@ -24,20 +25,16 @@ struct TRecordField {
     int Token;
     const char* Name;     // "Mass", "DriveType", ...
     TFieldKind Kind;
-    const char* Control;  // the main window's control that shows it, "" for none
-    int Editor;           // entry of the value editors (0 to 25) for numbers, else -1
     TFieldBounds Bounds;  // numbers only
     // Letter choices: the token text that entries 0, 1 and 2 stand for.
     std::array<const char*, 3> Letters;
 };
 
-inline constexpr int ValueEditorCount = 26;
+// Token 30: not interpreted, and like the identifier (token 0) never taken from another record.
+inline constexpr int KeptTokenIndex = 30;
 
 // Indexed by token, 0 to 32.
 const std::array<TRecordField, 33>& RecordFields();
-
-// The number field shown by value editor entry n (0 to 25): LabeledEdit n + 1.
-const TRecordField& FieldOfEditor(int editor);
 
 // The tokens in the order the record controls are filled from them: the value editors and
 // choice boxes in token order, then the rear lights before the front lights.

@@ -30,25 +30,28 @@ enum : int {
 };
 }  // namespace MessageSlot
 
+// The five choice lists a language file fills, each emptied first and then filled with its
+// lines in order; the item's position stands for a code of the handling file, so only the
+// texts are the file's to choose.
+enum class TChoiceList { DriveTypes, EngineTypes, RearLights, FrontLights, Sections };
+
 // What the lines are applied to; the main window provides it.
 class ILanguageTargets {
 public:
     virtual ~ILanguageTargets() = default;
-    virtual void SetEditorLabel(int editor, const std::string& text) = 0;
-    virtual void SetEditorHint(int editor, const std::string& text) = 0;
-    // The caption of a label, frame, check box or button, by the control's name.
-    virtual void SetCaption(const std::string& control, const std::string& text) = 0;
-    virtual void ClearItems(const std::string& box) = 0;
-    virtual void AddItem(const std::string& box, const std::string& text) = 0;
+    // The caption, label or hint that line `line` names.
+    virtual void SetText(int line, const std::string& text) = 0;
+    virtual void ClearItems(TChoiceList list) = 0;
+    virtual void AddItem(TChoiceList list, const std::string& text) = 0;
     virtual void SetMessageText(int slot, const std::string& text) = 0;
 };
 
 struct TLanguageStep {
-    enum class Kind { EditorLabel, EditorHint, Caption, ClearItems, AddItem, MessageText };
+    enum class Kind { Text, ClearItems, AddItem, MessageText };
     Kind kind;
-    int line;             // the language file's line; -1 for ClearItems, which reads none
-    const char* control;  // Caption, ClearItems, AddItem
-    int index;            // EditorLabel, EditorHint: the editor entry; MessageText: the slot
+    int line;          // the language file's line; -1 for ClearItems, which reads none
+    TChoiceList list;  // ClearItems, AddItem
+    int slot;          // MessageText
 };
 
 // Every step, in the order they are applied.

@@ -312,13 +312,9 @@ void TForm1::MakeValueEditor(int Number) {
     this->*design.Member = editor;
 }
 
+// The editing model starts with no lines, no record shown and nothing copied.
 void TForm1::FormCreate() {
-    CopiedTokens.Clear();
     SettingsLines.Clear();
-    HandlingLines.Clear();
-    ShownTokens.Clear();
-    EditsClean = true;
     LanguageLines.Clear();
-    ShownIndex = 0;
     for (int entry = 0; entry < ValueEditorCount; ++entry) Editors[entry] = this->*ValueEditors[entry].Member;
 }

@@ -1,12 +1,17 @@
-// The main window: every control of its design, the editing state the handlers share, and
-// the handlers of its events. Each handler is defined with the behaviour it implements; the 26
-// exit handlers, each one line, here.
+// The main window: every control of its design, the program's lists and texts, and the handlers
+// of its events. The editing rules are the editing model's (editing/EditingModel.h): the
+// handlers pass it the user's choices and show what it gives back. The 26 exit handlers, each
+// one line, are defined here; the design in Unit1.cpp, the handlers of the shown record,
+// restore and copy in Unit1Records.cpp, the start-up and the languages in Unit1StartUp.cpp,
+// closing in Unit1Closing.cpp.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "editing/EditingModel.h"
 #include "handling/HandlingFile.h"
 #include "handling/RecordFields.h"
 #include "platform/Controls.h"
@@ -17,7 +22,12 @@
 #include "platform/TextList.h"
 #include "startup/LanguageFile.h"
 
-class TForm1 : public TForm {
+struct TRecordControlBinding;
+
+// The value editors LabeledEdit1 to LabeledEdit26.
+inline constexpr int ValueEditorCount = 26;
+
+class TForm1 : public TForm, private IEditingView {
 public:
     // Builds the window and its controls as designed; FormCreate runs once the application
     // has finished the construction.
@@ -80,7 +90,10 @@ public:
 
     // The program's own lists and texts, kept as long as the window lives.
     TStringList SettingsLines;                  // prop.dat; line 0 is the game folder
-    THandlingFile HandlingLines;                // every line of the handling file
+    // The handling file's lines, the listed section, the shown record and the copied values,
+    // with the rules that move them.
+    TEditingModel Editing{*this};
+    const THandlingFile& HandlingLines = Editing.HandlingLines();  // every line of the handling file
     std::array<TLabeledEdit*, ValueEditorCount> Editors{};  // entry n is LabeledEdit n + 1
     TStringList LanguageLines;                  // the applied language file
     std::string StartFolder;                    // the current folder at start
@@ -102,13 +115,13 @@ public:
     void FormCloseQuery(bool& CanClose);
     void FormClose(TCloseAction& Action);
 
-    // The shown record: listing a section, showing and committing a record, saving.
+    // The shown record: listing a section, showing the record selected in the list and
+    // committing the shown one, as the editing model does them.
     void ListSection(std::int32_t Section);
     void ShowRecord();
     void CommitShownRecord();
-    // Saving now would change a value in the file on disk: the record controls hold a change,
-    // or some line holds other words than the file as last loaded or saved.
-    bool HasUnsavedChanges() const;
+    // Saving now would change a value in the file on disk (TEditingModel::HasUnsavedChanges).
+    bool HasUnsavedChanges() const { return Editing.HasUnsavedChanges(); }
     // Tests, normalises and clamps one value editor's number. False, after the invalid-number
     // message and with the focus given back to the editor, when its text is no number.
     bool CheckFieldRange(double Lower, double Upper, TLabeledEdit* Editor);
@@ -159,30 +172,25 @@ public:
     void Button5Click();
 
 private:
-    // The editing state, moved only by the handlers.
-    std::int32_t SectionStart = 0;              // line of the current section's first record
-    TRecordTokens ShownTokens;                  // tokens of the record in the record controls
-    bool EditsClean = false;                    // the record controls hold no unsaved change
-    std::int32_t ShownIndex = 0;                // index within the section of the shown record
-    TRecordTokens CopiedTokens;                 // tokens copied by Button4
+    // The window's own state; the editing state is the model's.
     bool QuietClose = false;                    // close without checks, question or credits
     bool FieldsValid = false;                   // no editor was rejected by the closing checks
-    bool RecordShown = false;                   // the controls hold line SectionStart + ShownIndex
-    // The handling file's lines as last loaded or saved: what is on disk, so closing can tell
-    // whether saving would change anything.
-    THandlingFile SavedHandlingLines;
     int AppliedLanguageEntry = -1;              // the language box's entry in force
 
     // A message box whose text is MessageTexts[TextSlot] and whose caption the next slot.
     TMsgAnswer MessageBoxOfSlots(int TextSlot, TMsgButtons Buttons, TMsgIcon Icon) const;
 
-    // The record controls from ShownTokens, and the 33 token texts they stand for.
-    void FillRecordControls();
-    TRecordTokens TokensFromRecordControls() const;
-    // The choice box a letter choice or light index is shown in.
-    TComboBox* ChoiceBoxOf(const TRecordField& Field) const;
-    void SetRecordControl(const TRecordField& Field, const std::string& Token);
-    std::string RecordControlToken(const TRecordField& Field) const;
+    // The record list and the record controls as the editing model sees them.
+    void ListRecordNames(const std::vector<std::string>& Names) override;
+    void SelectRecordName(int Index) override;
+    // Sets the record controls from a record's tokens, in the fill order of the field table.
+    void FillRecordControls(const TRecordTokens& Tokens) override;
+    // The 33 token texts the record controls stand for.
+    TRecordTokens TokensFromRecordControls(const TRecordTokens& Shown) const override;
+    void SetRecordControl(const TRecordControlBinding& Control, const std::string& Token);
+    std::string RecordControlToken(const TRecordControlBinding& Control, const TRecordTokens& Shown) const;
+    // The number field a value editor shows.
+    const TRecordField& FieldShownBy(const TLabeledEdit* Editor) const;
     // Commits the shown record and writes the file; false, after its message, when it failed.
     bool SaveHandlingFile();
     // Asks whether to save unsaved changes before closing; Cancel or a failed save keep the
@@ -204,7 +212,7 @@ private:
     // executable (false when the user cancels and the window is closing).
     bool LoadSettingsAndHandling();
     bool RunFirstSetup();
-    // Loads the handling file of the game folder, made writable first, as the file on disk.
+    // Loads the handling file of the game folder, made writable first.
     void LoadHandlingFile(const std::string& GameFolder);
 
     // The design, one part per frame, called in the order the controls are created.

@@ -10,7 +10,7 @@ void TForm1::FormCloseQuery(bool& CanClose) {
     std::exception_ptr failure;
     // Without a shown record the editors are bound to no line: checking them could only
     // refuse the close for ever.
-    if (RecordShown) {
+    if (Editing.RecordShown()) {
         // Every editor is checked, in editor order, each rejected one with its own message.
         FieldsValid = true;
         try {
@@ -20,7 +20,7 @@ void TForm1::FormCloseQuery(bool& CanClose) {
             failure = std::current_exception();
         }
     }
-    if (RecordShown && !FieldsValid)
+    if (Editing.RecordShown() && !FieldsValid)
         CanClose = false;
     else
         OfferToSave(CanClose);

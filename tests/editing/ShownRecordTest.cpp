@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/support/HandlingFixtures.h"
+#include "ui/ControlBindings.h"
 #include "tests/support/NamedRows.h"
 #include "tests/support/app/StartedEditor.h"
 
@@ -236,11 +237,18 @@ TEST_F(ShownRecord, AValueOfAnyLengthSurvivesACommitUnchanged) {
     EXPECT_EQ(Line(1), RecordLine("CARA", {{1, longValue}}));
 }
 
+// The token value editor entry n (LabeledEdit n + 1) shows, as the window is designed.
+int DesignedTokenOfEditor(int entry) {
+    if (entry <= 13) return entry + 1;
+    if (entry <= 15) return entry + 3;
+    return entry + 4;
+}
+
 TEST_F(ShownRecord, EveryExitHandlerChecksWithItsOwnFieldsBounds) {
     StartWith(TwoSections);
     for (int entry = 0; entry < ValueEditorCount; ++entry) {
         TLabeledEdit* editor = form->Editors[entry];
-        const TFieldBounds& bounds = FieldOfEditor(entry).Bounds;
+        const TFieldBounds& bounds = RecordFields()[DesignedTokenOfEditor(entry)].Bounds;
         editor->SetText("99999999");
         editor->OnExit();
         const std::string upper = editor->Text();
@@ -280,7 +288,7 @@ TEST_P(FillAndCommit, OfEveryKind) {
     for (int token = 1; token <= 29; ++token) {
         const TRecordField& field = RecordFields()[token];
         if (field.Kind != TFieldKind::Number) continue;
-        EXPECT_EQ(form->Editors[field.Editor]->Text(), SplitRecordLine(line).Get(token)) << token;
+        EXPECT_EQ((form->*RecordControlOf(token).Editor)->Text(), SplitRecordLine(line).Get(token)) << token;
     }
     ClickListEntry(*form->ListBox1, 1);
     std::map<int, std::string> expected = tokens;

@@ -1,17 +1,17 @@
 // Tests of the handling file's line routines: sections, record names, splitting and
-// joining record lines, paths and saving.
+// joining record lines, paths and saving. A save stopped by a file size limit is tested in
+// HandlingFilePosixTest.cpp.
 #include "handling/HandlingFile.h"
 
-#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "platform/SysUtils.h"
+#include "tests/handling/SaveHandlingLinesTest.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -277,17 +277,6 @@ TEST(HandlingPaths, PlainConcatenation) {
 
 // ---- saving ----
 
-class SaveHandlingLinesTest : public testing::Test {
-protected:
-    SaveHandlingLinesTest() { MakeFolder(game() + "/data"); }
-
-    std::string game() const { return folder / "game"; }
-    std::string handlingFile() const { return game() + "/data/handling.cfg"; }
-    TStringList settings() const { return TStringList({game()}); }
-
-    TempFolder folder;
-};
-
 TEST_F(SaveHandlingLinesTest, WritesCrLfAfterEveryLineAndKeepsUntouchedLinesByteForByte) {
     struct Case {
         const char* name;
@@ -329,41 +318,7 @@ TEST_F(SaveHandlingLinesTest, GameFolderWithoutDataFolderThrowsFileError) {
     const std::string bare = folder / "bare";
     MakeFolder(bare);
     EXPECT_THROW(SaveHandlingLines(FileOf({";h", "CAR 1"}), TStringList({bare})), EFileError);
-    EXPECT_FALSE(std::filesystem::exists(bare + "/data"));
-}
-
-// Stops writes beyond a few bytes for the life of the object (root ignores permissions,
-// not this limit).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
-
-TEST_F(SaveHandlingLinesTest, FailedWriteLeavesTheOldFileAsItWas) {
-    const std::string old = ";old\r\nCAR 1\r\n";
-    WriteFile(handlingFile(), old);
-    const THandlingFile lines = FileOf({";new", std::string(4096, 'X')});
-    {
-        const FileSizeLimit limit(64);
-        EXPECT_THROW(SaveHandlingLines(lines, settings()), EFileError);
-    }
-    EXPECT_EQ(ReadFile(handlingFile()), old);
+    EXPECT_FALSE(std::filesystem::exists(Joined(bare, "data")));
 }
 
 // ---- the sample game folder shipped with the program ----
@@ -376,9 +331,10 @@ int CountWords(const std::string& line) {
 }
 
 TEST(SampleHandlingFile, ListedSectionsHoldWholeRecords) {
+    const std::string sample = HandlingFilePath(Joined("examples", "game"));
     THandlingFile file;
-    file.LoadFromFile("examples/game/data/handling.cfg");
-    EXPECT_EQ(file.JoinedText(), ReadFile("examples/game/data/handling.cfg"))
+    file.LoadFromFile(sample);
+    EXPECT_EQ(file.JoinedText(), ReadFile(sample))
         << "the sample is written with CR LF after every line";
 
     for (int section = 0; section <= 3; ++section) {

@@ -1,10 +1,8 @@
 // Tests of number entry: which texts are numbers, what a left editor's text becomes, the
-// values read, the bounds' texts, and that none of it follows the system's locale.
+// values read and the bounds' texts. That none of it follows the system's locale is tested in
+// NumberEntryPosixTest.cpp, which can put a German locale in place.
 #include "handling/NumberEntry.h"
 
-#include <clocale>
-#include <cstdlib>
-#include <filesystem>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -15,7 +13,7 @@
 
 #include "handling/RecordFields.h"
 #include "platform/SysUtils.h"
-#include "tests/support/TempFolder.h"
+#include "tests/handling/BoundTexts.h"
 
 namespace {
 
@@ -166,93 +164,23 @@ TEST(ParseFieldNumber, Values) {
     EXPECT_TRUE(std::signbit(ParseFieldNumber("-0," + Digits(400, '0') + "1")));
 }
 
-struct BoundText {
-    double bound;
-    std::string text;
-};
-
-const std::vector<BoundText>& BoundTexts() {
-    static const std::vector<BoundText> texts = {
-        {-10, "-10"}, {-5, "-5"}, {-1, "-1"},   {0, "0"},     {0.01, "0.01"},   {0.1, "0.1"},
-        {1, "1"},     {2, "2"},   {3, "3"},     {5, "5"},     {10, "10"},       {15, "15"},
-        {20, "20"},   {30, "30"}, {99, "99"},   {150, "150"}, {999, "999"},     {50000, "50000"},
-        {99999, "99999"},
-    };
-    return texts;
-}
-
-void ExpectBoundTexts() {
-    for (const auto& b : BoundTexts()) EXPECT_EQ(FormatFieldNumber(b.bound), b.text);
-}
-
 TEST(FormatFieldNumber, TextsOfTheBounds) {
     ExpectBoundTexts();
     EXPECT_EQ(FormatFieldNumber(-0.0), "0");
 }
 
-// Every bound of the field table is one of the texts above, and reads back as itself.
+// Every bound of the field table is one of the listed texts, and reads back as itself.
 TEST(FormatFieldNumber, CoversEveryFieldBound) {
-    for (int editor = 0; editor < ValueEditorCount; ++editor) {
-        const TFieldBounds& bounds = FieldOfEditor(editor).Bounds;
+    for (const TRecordField& field : RecordFields()) {
+        if (field.Kind != TFieldKind::Number) continue;
+        const TFieldBounds& bounds = field.Bounds;
         for (const double bound : {bounds.Lower, bounds.Upper}) {
             bool listed = false;
             for (const auto& b : BoundTexts()) listed = listed || b.bound == bound;
-            EXPECT_TRUE(listed) << "editor " << editor << " bound " << bound;
+            EXPECT_TRUE(listed) << field.Name << " bound " << bound;
             EXPECT_EQ(ParseFieldNumber(FormatFieldNumber(bound)), bound);
         }
     }
-}
-
-// Puts a locale with "," as its decimal mark in place and restores the previous one, however
-// the test ends.
-class CommaLocale {
-public:
-    CommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
-        if (TryInstalledLocales() || TryLocaleBuiltHere()) active_ = true;
-    }
-    ~CommaLocale() {
-        std::setlocale(LC_ALL, previous_.c_str());
-        if (builtHere_) unsetenv("LOCPATH");
-    }
-    CommaLocale(const CommaLocale&) = delete;
-    CommaLocale& operator=(const CommaLocale&) = delete;
-    bool Active() const { return active_; }
-
-private:
-    static bool TryInstalledLocales() {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
-            if (std::setlocale(LC_ALL, name)) return true;
-        return false;
-    }
-
-    // Machines often carry the locales' sources but no compiled German one: compile it into
-    // this test's own folder, which the C library then looks in.
-    bool TryLocaleBuiltHere() {
-        if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return false;
-        const std::string target = folder_ / "de_DE.UTF-8";
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + target + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0 && !std::filesystem::exists(target + "/LC_NUMERIC")) return false;
-        setenv("LOCPATH", folder_.Path().c_str(), 1);
-        builtHere_ = true;
-        return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-
-    std::string previous_;
-    bool active_ = false;
-    bool builtHere_ = false;
-    TempFolder folder_;
-};
-
-TEST(NumberEntry, IgnoresTheSystemLocale) {
-    const CommaLocale locale;
-    if (!locale.Active()) GTEST_SKIP() << "no German locale on this system";
-    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-    ExpectBoundTexts();
-    EXPECT_EQ(ParseFieldNumber("1.5"), 1.5);
-    EXPECT_EQ(ParseFieldNumber("1,5"), 1.5);
-    EXPECT_EQ(ParseFieldNumber("0,1"), 0.1);
-    EXPECT_EQ(CheckedFieldText("0,05", Loss), "0.1");
-    EXPECT_EQ(CheckedFieldText("2,5", Gears), "2.5");
 }
 
 }  // namespace

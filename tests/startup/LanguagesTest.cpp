@@ -300,6 +300,23 @@ TEST_F(LanguageSwitch, TypingIntoTheLanguageBoxDoesNothing) {
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Mass");
 }
 
+// The file was listed at start but has gone since: its failure is reported, and nothing of the
+// texts, the language box or the work changes.
+TEST_F(LanguageSwitch, AFileThatCannotBeReadIsReportedAndChangesNothing) {
+    StartWorking();
+    const TWork before = Work();
+    std::filesystem::remove(Joined(LanguagesPath(), "English.txt"));
+    dialogs->ExpectErrorReport();
+    ChooseEntry(*form->ComboBox6, 1);
+    ASSERT_EQ(dialogs->Boxes().size(), 1u);
+    EXPECT_EQ(dialogs->Boxes()[0].kind, Kind::ErrorReport);
+    EXPECT_NE(dialogs->Boxes()[0].text.find("English.txt"), std::string::npos);
+    EXPECT_TRUE(ShownOnScreen(*form)) << "the window stays open";
+    EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse");
+    EXPECT_EQ(form->ComboBox6->Text(), "Deutsch.txt");
+    ExpectSameWork(before, Work());
+}
+
 TEST_F(LanguageSwitch, ACorruptedFileIsReportedAndThePreviousTextsComeBack) {
     WriteLanguage("Kaputt.txt", NumberedLanguage(60));
     StartWorking();

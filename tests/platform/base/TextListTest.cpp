@@ -1,4 +1,6 @@
-// The text list: line ends when loading, CR LF when saving, bounds of Get/Put, failed loads.
+// The text list: line ends when loading, CR LF when saving, bounds of Get/Put, failed saves.
+// Failed loads, whose messages carry the POSIX system's reasons, are tested in
+// TextListPosixTest.cpp.
 #include "platform/TextList.h"
 
 #include "platform/SysUtils.h"
@@ -70,32 +72,6 @@ TEST(TextListLoad, EndsLinesAtCrLfLfOrCr) {
     }
 }
 
-TEST(TextListLoad, FailureLeavesContentAndNamesThePath) {
-    const TempFolder folder;
-    MakeFolder(folder / "a folder");
-    const struct {
-        const char* name;
-        std::string path;
-        const char* reason;
-    } cases[] = {
-        {"missing file", folder / "missing.txt", "No such file or directory"},
-        {"file in missing folder", folder / "missing/x.txt", "No such file or directory"},
-        {"folder at the path", folder / "a folder", "Is a directory"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TStringList list({"keep", "these"});
-        try {
-            list.LoadFromFile(c.path);
-            ADD_FAILURE() << "no error";
-        } catch (const EFileError& error) {
-            EXPECT_TRUE(Mentions(error.Message(), "\"" + c.path + "\""));
-            EXPECT_TRUE(Mentions(error.Message(), c.reason));
-        }
-        EXPECT_EQ(list.Lines(), (Lines{"keep", "these"}));
-    }
-}
-
 TEST(TextListIndex, OutsideTheLinesThrows) {
     TStringList list({"a", "b", "c"});
     for (const int index : {-1, list.Count(), 1000}) {
@@ -159,7 +135,8 @@ TEST(TextListSave, CrLfFileRoundTripsByteForByte) {
 TEST(TextListSave, FailureThrowsAndKeepsTheFolderAtThePath) {
     const TempFolder folder;
     MakeFolder(folder / "taken");
-    WriteFile(folder / "taken/inside.txt", "inside");
+    const std::string inside = Joined(folder / "taken", "inside.txt");
+    WriteFile(inside, "inside");
     const std::string path = folder / "taken";
     try {
         TStringList({"a"}).SaveToFile(path);
@@ -167,7 +144,7 @@ TEST(TextListSave, FailureThrowsAndKeepsTheFolderAtThePath) {
     } catch (const EFileError& error) {
         EXPECT_TRUE(Mentions(error.Message(), "\"" + path + "\""));
     }
-    EXPECT_EQ(ReadFile(folder / "taken/inside.txt"), "inside");
+    EXPECT_EQ(ReadFile(inside), "inside");
 }
 
 }  // namespace

@@ -1,48 +1,23 @@
-// The start folder, the game folder found from the chosen executable, and the backup.
+// The game folder found from the chosen executable, and the backup. The start folder is tested
+// in GameFolderPosixTest.cpp: its tests go to "/" and deeper than Windows lets a current
+// folder be.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "handling/HandlingFile.h"
+#include "platform/SysUtils.h"
 #include "startup/GameFolder.h"
-#include "startup/StartFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-// Changes the current folder for one test and always changes it back.
-class CurrentFolderScope {
-public:
-    explicit CurrentFolderScope(const std::string& folder) : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder);
-    }
-    ~CurrentFolderScope() { std::filesystem::current_path(previous_); }
-
-private:
-    std::filesystem::path previous_;
-};
-
-TEST(StartFolder, IsTheCurrentFolderWhateverItsLength) {
-    TempFolder temp;
-    std::string deep = temp.Path();
-    while (deep.size() < 400) deep += "/a-rather-long-folder-name";
-    MakeFolder(deep);
-    CurrentFolderScope inDeep(deep);
-    EXPECT_EQ(GetStartFolder(), std::filesystem::canonical(deep).string());
-    EXPECT_EQ(SettingsFilePath(GetStartFolder()), GetStartFolder() + "/prop.dat");
-}
-
-TEST(StartFolder, HasNoTrailingSeparatorExceptAtTheRoot) {
-    {
-        CurrentFolderScope atRoot("/");
-        EXPECT_EQ(GetStartFolder(), "/");
-        EXPECT_EQ(LanguageFolderPath(GetStartFolder()), "//languages") << "paths are not normalised";
-    }
-    TempFolder temp;
-    CurrentFolderScope inTemp(temp.Path());
-    EXPECT_NE(GetStartFolder().back(), '/');
+// A path written with "/" as the system writes it, as its open dialog gives a chosen file.
+std::string OnThisSystem(std::string path) {
+    std::replace(path.begin(), path.end(), '/', PathDelim[0]);
+    return path;
 }
 
 TEST(GameFolder, IsTheFolderThatHoldsTheChosenFile) {
@@ -56,7 +31,10 @@ TEST(GameFolder, IsTheFolderThatHoldsTheChosenFile) {
         {"/gta-vc.exe", ""},
         {"gta-vc.exe", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(GameFolderOfExecutable(c.chosen), c.folder) << c.chosen;
+    for (const auto& c : cases) {
+        const std::string chosen = OnThisSystem(c.chosen);
+        EXPECT_EQ(GameFolderOfExecutable(chosen), OnThisSystem(c.folder)) << chosen;
+    }
 }
 
 TEST(Backup, IsMadeOnceAndNeverReplaced) {

@@ -16,14 +16,22 @@ class RecordingTargets : public ILanguageTargets {
 public:
     std::vector<std::string> applied;
 
-    void SetEditorLabel(int editor, const std::string& text) override { Add("label " + std::to_string(editor), text); }
-    void SetEditorHint(int editor, const std::string& text) override { Add("hint " + std::to_string(editor), text); }
-    void SetCaption(const std::string& control, const std::string& text) override { Add(control, text); }
-    void ClearItems(const std::string& box) override { applied.push_back("clear " + box); }
-    void AddItem(const std::string& box, const std::string& text) override { Add("item " + box, text); }
+    void SetText(int line, const std::string& text) override { Add("text " + std::to_string(line), text); }
+    void ClearItems(TChoiceList list) override { applied.push_back("clear " + Name(list)); }
+    void AddItem(TChoiceList list, const std::string& text) override { Add("item " + Name(list), text); }
     void SetMessageText(int slot, const std::string& text) override { Add("slot " + std::to_string(slot), text); }
 
 private:
+    static std::string Name(TChoiceList list) {
+        switch (list) {
+            case TChoiceList::DriveTypes: return "drive";
+            case TChoiceList::EngineTypes: return "engine";
+            case TChoiceList::RearLights: return "rear";
+            case TChoiceList::FrontLights: return "front";
+            case TChoiceList::Sections: return "sections";
+        }
+        return "?";
+    }
     void Add(const std::string& target, const std::string& text) { applied.push_back(target + "=" + text); }
 };
 
@@ -33,40 +41,28 @@ TStringList NumberedLines(int count) {
     return lines;
 }
 
-// The target of every line, as the window's texts are laid out, written out line by line.
+// The target of every line, written out line by line: a caption, label or hint of the window
+// ("text"; which control takes it is the window's table, tested with the window), an item of a
+// choice list, or a message text.
 using Targets = std::vector<std::string>;
 const std::map<int, Targets>& ExpectedTargets() {
-    static const std::map<int, Targets> targets = {
-        // The first fourteen editors' labels, two captions, two more labels, the check box.
-        {0, {"label 0"}}, {1, {"label 1"}}, {2, {"label 2"}}, {3, {"label 3"}}, {4, {"label 4"}},
-        {5, {"label 5"}}, {6, {"label 6"}}, {7, {"label 7"}}, {8, {"label 8"}}, {9, {"label 9"}},
-        {10, {"label 10"}}, {11, {"label 11"}}, {12, {"label 12"}}, {13, {"label 13"}},
-        {14, {"Label1"}}, {15, {"Label2"}}, {16, {"label 14"}}, {17, {"label 15"}}, {18, {"CheckBox1"}},
-        // The last ten editors' labels, two captions and the six frames.
-        {19, {"label 16"}}, {20, {"label 17"}}, {21, {"label 18"}}, {22, {"label 19"}}, {23, {"label 20"}},
-        {24, {"label 21"}}, {25, {"label 22"}}, {26, {"label 23"}}, {27, {"label 24"}}, {28, {"label 25"}},
-        {29, {"Label4"}}, {30, {"Label3"}}, {31, {"GroupBox2"}}, {32, {"GroupBox3"}},
-        {33, {"GroupBox4"}}, {34, {"GroupBox5"}}, {35, {"GroupBox6"}}, {36, {"GroupBox7"}},
+    static const std::map<int, Targets> targets = [] {
+        std::map<int, Targets> lines;
+        for (int line = 0; line <= 36; ++line) lines[line] = {"text " + std::to_string(line)};
         // The items of the five drop-downs; lines 43 to 46 fill both light boxes.
-        {37, {"item ComboBox2"}}, {38, {"item ComboBox2"}}, {39, {"item ComboBox2"}},
-        {40, {"item ComboBox3"}}, {41, {"item ComboBox3"}}, {42, {"item ComboBox3"}},
-        {43, {"item ComboBox4", "item ComboBox5"}}, {44, {"item ComboBox4", "item ComboBox5"}},
-        {45, {"item ComboBox4", "item ComboBox5"}}, {46, {"item ComboBox4", "item ComboBox5"}},
-        {47, {"item ComboBox1"}}, {48, {"item ComboBox1"}}, {49, {"item ComboBox1"}}, {50, {"item ComboBox1"}},
-        // A caption, then (line 52 unused) the 26 editors' hints and a caption.
-        {51, {"Button1"}},
-        {53, {"hint 0"}}, {54, {"hint 1"}}, {55, {"hint 2"}}, {56, {"hint 3"}}, {57, {"hint 4"}}, {58, {"hint 5"}},
-        {59, {"hint 6"}}, {60, {"hint 7"}}, {61, {"hint 8"}}, {62, {"hint 9"}}, {63, {"hint 10"}},
-        {64, {"hint 11"}}, {65, {"hint 12"}}, {66, {"hint 13"}}, {67, {"hint 14"}}, {68, {"hint 15"}},
-        {69, {"hint 16"}}, {70, {"hint 17"}}, {71, {"hint 18"}}, {72, {"hint 19"}}, {73, {"hint 20"}},
-        {74, {"hint 21"}}, {75, {"hint 22"}}, {76, {"hint 23"}}, {77, {"hint 24"}}, {78, {"hint 25"}},
-        {79, {"Label5"}},
-        // Message slots 0 to 9, two captions, slots 10 and 11, two captions.
-        {80, {"slot 0"}}, {81, {"slot 1"}}, {82, {"slot 2"}}, {83, {"slot 3"}}, {84, {"slot 4"}}, {85, {"slot 5"}},
-        {86, {"slot 6"}}, {87, {"slot 7"}}, {88, {"slot 8"}}, {89, {"slot 9"}},
-        {90, {"Button2"}}, {91, {"Button3"}}, {92, {"slot 10"}}, {93, {"slot 11"}},
-        {94, {"Button4"}}, {95, {"Button5"}},
-    };
+        for (int line : {37, 38, 39}) lines[line] = {"item drive"};
+        for (int line : {40, 41, 42}) lines[line] = {"item engine"};
+        for (int line : {43, 44, 45, 46}) lines[line] = {"item rear", "item front"};
+        for (int line : {47, 48, 49, 50}) lines[line] = {"item sections"};
+        // Line 52 is not used.
+        for (int line : {51, 90, 91, 94, 95}) lines[line] = {"text " + std::to_string(line)};
+        for (int line = 53; line <= 79; ++line) lines[line] = {"text " + std::to_string(line)};
+        // Message slots 0 to 9, then 10 and 11 between the restore and the copy buttons.
+        for (int line = 80; line <= 89; ++line) lines[line] = {"slot " + std::to_string(line - 80)};
+        lines[92] = {"slot 10"};
+        lines[93] = {"slot 11"};
+        return lines;
+    }();
     return targets;
 }
 
@@ -86,17 +82,19 @@ TEST(LanguageFile, LinesAreAppliedInTheirOrderAndEachBoxIsEmptiedBeforeItIsFille
     RecordingTargets targets;
     ApplyLanguageLines(NumberedLines(96), targets);
     const std::vector<std::string> boxes = {
-        "clear ComboBox2", "item ComboBox2=L37", "item ComboBox2=L38", "item ComboBox2=L39",
-        "clear ComboBox3", "item ComboBox3=L40", "item ComboBox3=L41", "item ComboBox3=L42",
-        "clear ComboBox4", "item ComboBox4=L43", "item ComboBox4=L44", "item ComboBox4=L45", "item ComboBox4=L46",
-        "clear ComboBox5", "item ComboBox5=L43", "item ComboBox5=L44", "item ComboBox5=L45", "item ComboBox5=L46",
-        "clear ComboBox1", "item ComboBox1=L47", "item ComboBox1=L48", "item ComboBox1=L49", "item ComboBox1=L50"};
-    const auto first = std::find(targets.applied.begin(), targets.applied.end(), "clear ComboBox2");
+        "clear drive", "item drive=L37", "item drive=L38", "item drive=L39",
+        "clear engine", "item engine=L40", "item engine=L41", "item engine=L42",
+        "clear rear", "item rear=L43", "item rear=L44", "item rear=L45", "item rear=L46",
+        "clear front", "item front=L43", "item front=L44", "item front=L45", "item front=L46",
+        "clear sections", "item sections=L47", "item sections=L48", "item sections=L49", "item sections=L50"};
+    const auto first = std::find(targets.applied.begin(), targets.applied.end(), "clear drive");
     ASSERT_NE(first, targets.applied.end());
     EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(boxes.size())), boxes);
-    EXPECT_EQ(targets.applied.front(), "label 0=L0");
-    EXPECT_EQ(targets.applied[18], "CheckBox1=L18");
-    EXPECT_EQ(targets.applied.back(), "Button5=L95");
+    // Everything before the boxes is lines 0 to 36, in order.
+    EXPECT_EQ(first - targets.applied.begin(), 37);
+    for (int line = 0; line <= 36; ++line)
+        EXPECT_EQ(targets.applied[static_cast<std::size_t>(line)], "text " + std::to_string(line) + "=L" + std::to_string(line));
+    EXPECT_EQ(targets.applied.back(), "text 95=L95");
 }
 
 TEST(LanguageFile, ShortFilesApplyEverythingUpToTheFirstMissingLine) {
@@ -104,8 +102,8 @@ TEST(LanguageFile, ShortFilesApplyEverythingUpToTheFirstMissingLine) {
         int lines;
         std::string lastApplied;
     } cases[] = {
-        {95, "Button4=L94"},
-        {45, "item ComboBox4=L44"},
+        {95, "text 94=L94"},
+        {45, "item rear=L44"},
         {0, ""},
     };
     for (const auto& c : cases) {
@@ -119,7 +117,7 @@ TEST(LanguageFile, ShortFilesApplyEverythingUpToTheFirstMissingLine) {
     }
     RecordingTargets targets;
     EXPECT_THROW(ApplyLanguageLines(NumberedLines(45), targets), EStringListError);
-    EXPECT_EQ(std::count(targets.applied.begin(), targets.applied.end(), "clear ComboBox5"), 0)
+    EXPECT_EQ(std::count(targets.applied.begin(), targets.applied.end(), "clear front"), 0)
         << "the front lights are not touched";
 }
 
@@ -129,9 +127,9 @@ TEST(LanguageFile, LinesAreTakenWholeBlanksAndLongFilesIncluded) {
     lines.Put(1, "");
     RecordingTargets targets;
     ApplyLanguageLines(lines, targets);
-    EXPECT_EQ(targets.applied[0], "label 0=  Masse ");
-    EXPECT_EQ(targets.applied[1], "label 1=");
-    EXPECT_EQ(targets.applied.back(), "Button5=L95");
+    EXPECT_EQ(targets.applied[0], "text 0=  Masse ");
+    EXPECT_EQ(targets.applied[1], "text 1=");
+    EXPECT_EQ(targets.applied.back(), "text 95=L95");
 }
 
 TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {

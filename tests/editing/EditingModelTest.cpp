@@ -1,0 +1,393 @@
+// The editing rules without a window: listing sections, showing and committing records, saving,
+// restoring from the backup, copy and paste, and whether a save would change the file. Each row
+// starts the model on a handling file of its own, as the start-up does, acts as a user would, and
+// states what the lines, the model and the record controls then hold.
+#include "editing/EditingModel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "handling/RecordFields.h"
+#include "platform/SysUtils.h"
+#include "tests/support/HandlingFixtures.h"
+#include "tests/support/NamedRows.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// The record list and the record controls as a window holds them: the controls keep the token
+// texts the last fill put there, as the user then changed them. Like the window's controls, the
+// fill goes in the field table's order, fails on a flag or light token that is no number, and
+// every control it sets reports a change, as a user's edit does.
+class FakeEditingView : public IEditingView {
+public:
+    std::vector<std::string> names;
+    int selected = -1;
+    TRecordTokens controls = TRecordTokens(std::vector<std::string>(RecordTokenCount));
+    TEditingModel* model = nullptr;
+
+    void ListRecordNames(const std::vector<std::string>& listed) override {
+        names = listed;
+        selected = -1;
+    }
+    void SelectRecordName(int index) override { selected = index; }
+    void FillRecordControls(const TRecordTokens& tokens) override {
+        for (int token : FillOrder()) {
+            const std::string& text = tokens.Get(token);
+            const TFieldKind kind = RecordFields()[static_cast<std::size_t>(token)].Kind;
+            if (kind == TFieldKind::Flag) StrToBool(text);
+            if (kind == TFieldKind::LightIndex) StrToInt(text);
+            controls.Put(token, text);
+            model->RecordControlsChanged();
+        }
+    }
+    TRecordTokens TokensFromRecordControls(const TRecordTokens& shown) const override {
+        TRecordTokens tokens = controls;
+        tokens.Put(0, shown.Get(0));
+        tokens.Put(KeptTokenIndex, shown.Get(KeptTokenIndex));
+        return tokens;
+    }
+};
+
+const std::vector<std::string> TwoSections = {
+    "; header",
+    "; cars",
+    RecordLine("CARA", {{1, "1000"}, {30, "kept-a"}}),
+    RecordLine("CARB", {{1, "2000"}}),
+    "CARC\t3000  " + RecordLine("X").substr(7),  // tabs and a run of blanks
+    "; boats",
+    RecordLine("BOATA", {{1, "5000"}}),
+    RecordLine("BOATB", {{1, "6000"}}),
+    "; end",
+};
+
+// The boats run to the end of the file: no comment closes their section.
+const std::vector<std::string> OpenLastSection(TwoSections.begin(), TwoSections.end() - 1);
+
+// The second car's ABS token is no truth value, so it cannot be shown.
+const std::vector<std::string> BrokenSecondCar = {
+    "; cars",
+    RecordLine("GOOD", {{1, "1000"}}),
+    RecordLine("BROKEN", {{1, "2000"}, {19, "x"}}),
+    RecordLine("THIRD", {{1, "3000"}}),
+    "; end",
+};
+
+// The backup of every row: the two-section file with other values for the cars.
+const std::vector<std::string> Backup = {
+    "; header",
+    "; cars",
+    RecordLine("CARA", {{1, "1111"}, {30, "kept-a"}}),
+    RecordLine("CARB", {{1, "2222"}}),
+    RecordLine("CARC", {{1, "3333"}}),
+    "; boats",
+    RecordLine("BOATA", {{1, "5000"}}),
+    RecordLine("BOATB", {{1, "6000"}}),
+    "; end",
+};
+
+class EditingModelTest : public testing::Test {
+public:
+    EditingModelTest() { view.model = &model; }
+
+    // Loads the file and lists section 0, as the start-up does.
+    void Start(const std::vector<std::string>& lines) {
+        Load(lines);
+        model.ListSection(0);
+    }
+    // Loads the file without showing any record.
+    void Load(const std::vector<std::string>& lines) {
+        MakeFolder(game / "data");
+        WriteFile(HandlingPath(), HandlingText(lines));
+        WriteFile(BackupPath(), HandlingText(Backup));
+        model.LoadHandlingFile(HandlingPath());
+    }
+
+    // The user types into the control of a token, and clicks an entry of the record list.
+    void Type(int token, const std::string& text) {
+        view.controls.Put(token, text);
+        model.RecordControlsChanged();
+    }
+    void Select(int entry) {
+        view.selected = entry;
+        model.ShowRecord(entry);
+    }
+    void Save() { model.SaveHandlingFile(TStringList({game.Path()})); }
+    void RestoreSelected() { model.RestoreRecord(view.selected, BackupPath()); }
+    void RestoreAll(int section) { model.RestoreAll(BackupPath(), section); }
+
+    std::string HandlingPath() const { return HandlingFilePath(game.Path()); }
+    std::string BackupPath() const { return HandlingBackupPath(game.Path()); }
+
+    TempFolder game;
+    FakeEditingView view;
+    TEditingModel model{view};
+};
+
+// What a row leaves: the lines that differ from the file as loaded, the model's state, what the
+// window shows, and whether closing would ask to save.
+struct EditingRow {
+    const char* name;
+    const std::vector<std::string>* file;
+    void (*act)(EditingModelTest&);
+    std::map<int, std::string> changedLines;
+    std::int32_t sectionStart;
+    std::int32_t shownIndex;
+    bool recordShown;
+    bool editsClean;
+    bool unsaved;
+    std::vector<std::string> listed;  // the record list's names
+    int selected;                     // its selected entry
+    std::string mass;                 // token 1 in the record controls
+};
+
+void PrintTo(const EditingRow& row, std::ostream* out) { *out << row.name; }
+
+class EditingRules : public EditingModelTest, public testing::WithParamInterface<EditingRow> {};
+
+TEST_P(EditingRules, LeaveTheLinesTheStateAndTheWindowAsStated) {
+    const EditingRow& row = GetParam();
+    Start(*row.file);
+    row.act(*this);
+    std::vector<std::string> expected = *row.file;
+    for (const auto& [index, line] : row.changedLines) expected[static_cast<std::size_t>(index)] = line;
+    EXPECT_EQ(model.HandlingLines().Lines(), expected);
+    EXPECT_EQ(model.SectionStart(), row.sectionStart);
+    EXPECT_EQ(model.ShownIndex(), row.shownIndex);
+    EXPECT_EQ(model.RecordShown(), row.recordShown);
+    EXPECT_EQ(model.EditsClean(), row.editsClean);
+    EXPECT_EQ(model.HasUnsavedChanges(), row.unsaved);
+    EXPECT_EQ(view.names, row.listed);
+    EXPECT_EQ(view.selected, row.selected);
+    EXPECT_EQ(view.controls.Get(1), row.mass);
+}
+
+const std::vector<std::string> Cars = {"CARA", "CARB", "CARC"};
+const std::vector<std::string> Boats = {"BOATA", "BOATB"};
+const std::vector<std::string> BrokenCars = {"GOOD", "BROKEN", "THIRD"};
+std::string Rebuilt(const std::string& line) { return JoinRecordTokens(SplitRecordLine(line)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    ShownRecord, EditingRules,
+    testing::Values(
+        EditingRow{"StartUpShowsTheFirstRecordOfSectionZero", &TwoSections, [](EditingModelTest&) {},
+                   {}, 2, 0, true, true, false, Cars, 0, "1000"},
+        EditingRow{"SelectingTheShownEntryAgainKeepsTheEdits", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "1234");
+                       t.Select(0);
+                   },
+                   {}, 2, 0, true, false, true, Cars, 0, "1234"},
+        EditingRow{"SelectingAnotherRecordCommitsTheEditsWithTheOwnIdentifierAndKeptToken", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "1234");
+                       t.Select(1);
+                   },
+                   {{2, RecordLine("CARA", {{1, "1234"}, {30, "kept-a"}})}}, 2, 1, true, true, true, Cars, 1,
+                   "2000"},
+        EditingRow{"ARecordLeftWithoutEditsIsOnlyReSpacedWhichIsNoChange", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Select(2);
+                       t.Select(0);
+                   },
+                   {{4, Rebuilt(TwoSections[4])}}, 2, 0, true, true, false, Cars, 0, "1000"},
+        EditingRow{"ChangingTheSectionCommitsIntoTheOldSectionAndShowsTheNewFirst", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Select(1);
+                       t.Type(1, "2345");
+                       t.model.ListSection(1);
+                   },
+                   {{3, RecordLine("CARB", {{1, "2345"}})}}, 6, 0, true, true, true, Boats, 0, "5000"},
+        EditingRow{"ASectionThatIsNotThereChangesNothing", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "1234");
+                       EXPECT_THROW(t.model.ListSection(3), EStringListError);
+                   },
+                   {}, 2, 0, true, false, true, Cars, 0, "1234"},
+        EditingRow{"ALastSectionThatRunsToTheEndIsListedWithNoRecordShown", &OpenLastSection,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "1234");
+                       EXPECT_THROW(t.model.ListSection(1), EStringListError);
+                       t.Type(1, "7777");  // bound to no line now
+                   },
+                   {{2, RecordLine("CARA", {{1, "1234"}, {30, "kept-a"}})}}, 6, 0, false, false, true, Boats, -1,
+                   "7777"},
+        EditingRow{"AnEntryOfThatSectionIsShownOnceSelected", &OpenLastSection,
+                   [](EditingModelTest& t) {
+                       EXPECT_THROW(t.model.ListSection(1), EStringListError);
+                       t.Type(1, "7777");
+                       t.Select(1);
+                   },
+                   {}, 6, 1, true, true, false, Boats, 1, "6000"},
+        EditingRow{"ARecordThatCannotBeFilledIsNeverCommitted", &BrokenSecondCar,
+                   [](EditingModelTest& t) {
+                       EXPECT_THROW(t.Select(1), EConvertError);
+                       t.Type(1, "1500");
+                       t.Select(2);
+                   },
+                   {}, 0 + 1, 2, true, true, false, BrokenCars, 2, "3000"},
+        EditingRow{"SavingWritesTheFileAndLeavesNothingUnsaved", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "4321");
+                       t.Save();
+                       EXPECT_EQ(ReadFile(t.HandlingPath()), HandlingText(t.model.HandlingLines().Lines()));
+                   },
+                   {{2, RecordLine("CARA", {{1, "4321"}, {30, "kept-a"}})}}, 2, 0, true, true, false, Cars, 0,
+                   "4321"},
+        EditingRow{"ASaveThatFailsKeepsTheCommitAndTheChange", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "4321");
+                       std::filesystem::remove_all(t.game / "data");
+                       EXPECT_THROW(t.Save(), EFileError);
+                   },
+                   {{2, RecordLine("CARA", {{1, "4321"}, {30, "kept-a"}})}}, 2, 0, true, false, true, Cars, 0,
+                   "4321"},
+        EditingRow{"ASaveWithoutAGameFolderFailsLikeAnyOther", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "4321");
+                       EXPECT_THROW(t.model.SaveHandlingFile(TStringList()), EStringListError);
+                   },
+                   {{2, RecordLine("CARA", {{1, "4321"}, {30, "kept-a"}})}}, 2, 0, true, false, true, Cars, 0,
+                   "4321"}),
+    RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    RestoreAndCopy, EditingRules,
+    testing::Values(
+        EditingRow{"RestoringTheShownRecordDropsItsEditsAndPutsTheBackupLine", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "9999");
+                       t.RestoreSelected();
+                   },
+                   {{2, Backup[2]}}, 2, 0, true, true, true, Cars, 0, "1111"},
+        EditingRow{"RestoringARecordThenLeavingItCommitsTheBackupValues", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Select(2);
+                       t.RestoreSelected();
+                       t.Select(0);
+                   },
+                   {{4, Rebuilt(Backup[4])}}, 2, 0, true, true, true, Cars, 0, "1000"},
+        EditingRow{"RestoringWithoutASelectedEntryDoesNothing", &OpenLastSection,
+                   [](EditingModelTest& t) {
+                       EXPECT_THROW(t.model.ListSection(1), EStringListError);
+                       t.RestoreSelected();
+                   },
+                   {}, 6, 0, false, true, false, Boats, -1, "1000"},
+        EditingRow{"RestoringTheRecordThatCouldNotBeShownMendsIt", &BrokenSecondCar,
+                   [](EditingModelTest& t) {
+                       EXPECT_THROW(t.Select(1), EConvertError);
+                       t.RestoreSelected();
+                   },
+                   // The backup's line 2 is a car of another file: lines match by index alone.
+                   {{2, Backup[2]}}, 1, 1, true, true, true, BrokenCars, 1, "1111"},
+        EditingRow{"RestoringFromAMissingBackupChangesNothing", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "9999");
+                       std::filesystem::remove(t.BackupPath());
+                       EXPECT_THROW(t.RestoreSelected(), EFileError);
+                   },
+                   {}, 2, 0, true, false, true, Cars, 0, "9999"},
+        EditingRow{"RestoringALineTheBackupLacksChangesNothing", &TwoSections,
+                   [](EditingModelTest& t) {
+                       WriteFile(t.BackupPath(), HandlingText({"; header", "; cars"}));
+                       t.Type(1, "9999");
+                       EXPECT_THROW(t.RestoreSelected(), EStringListError);
+                   },
+                   {}, 2, 0, true, false, true, Cars, 0, "9999"},
+        EditingRow{"RestoringAllTakesEveryLineAndListsTheSectionAgain", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.model.ListSection(1);
+                       t.Select(1);
+                       t.Type(1, "9999");
+                       t.RestoreAll(1);
+                   },
+                   // Every line is the backup's; the cars differ from the file on disk.
+                   {{2, Backup[2]}, {3, Backup[3]}, {4, Backup[4]}}, 6, 0, true, true, true, Boats, 0, "5000"},
+        EditingRow{"RestoringAllFromAMissingBackupChangesNothing", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "9999");
+                       std::filesystem::remove(t.BackupPath());
+                       EXPECT_THROW(t.RestoreAll(0), EFileError);
+                   },
+                   {}, 2, 0, true, false, true, Cars, 0, "9999"},
+        EditingRow{"PastingCommitsTheCopiedValuesUnderTheOwnIdentifierAndKeptToken", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.model.CopyValues();
+                       t.Select(1);
+                       t.model.PasteValues();
+                   },
+                   {{3, RecordLine("CARB", {{1, "1000"}})}}, 2, 1, true, false, true, Cars, 1, "1000"},
+        EditingRow{"TheCopyTakesTheValuesAsReadNotAsTyped", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.Type(1, "1234");
+                       t.model.CopyValues();
+                       t.Select(1);
+                       t.model.PasteValues();
+                   },
+                   {{2, RecordLine("CARA", {{1, "1234"}, {30, "kept-a"}})}, {3, RecordLine("CARB", {{1, "1000"}})}},
+                   2, 1, true, false, true, Cars, 1, "1000"},
+        EditingRow{"TheCopyOutlivesAChangeOfSection", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.model.CopyValues();
+                       t.model.ListSection(1);
+                       t.model.PasteValues();
+                   },
+                   {{6, RecordLine("BOATA", {{1, "1000"}})}}, 6, 0, true, false, true, Boats, 0,
+                   "1000"},
+        EditingRow{"PastingWhileNoRecordIsShownFillsControlsThatNoLineTakes", &OpenLastSection,
+                   [](EditingModelTest& t) {
+                       t.Select(1);
+                       t.model.CopyValues();
+                       t.Select(0);
+                       EXPECT_THROW(t.model.ListSection(1), EStringListError);
+                       t.model.PasteValues();
+                   },
+                   {}, 6, 0, false, false, false, Boats, -1, "2000"}),
+    RowName());
+
+// Before any record is shown there are no tokens: the copy takes none, and the paste fails on the
+// first token it would take, having changed nothing.
+TEST_F(EditingModelTest, CopyAndPasteBeforeAnyRecordIsShown) {
+    Load(TwoSections);
+    model.CopyValues();
+    EXPECT_EQ(model.CopiedTokens().Count(), 0);
+    EXPECT_THROW(model.PasteValues(), EStringListError);
+    EXPECT_EQ(model.HandlingLines().Lines(), TwoSections);
+    EXPECT_FALSE(model.RecordShown());
+    EXPECT_FALSE(model.HasUnsavedChanges());
+    EXPECT_EQ(view.controls.Get(1), "");
+}
+
+// A paste whose flag token cannot be shown fills the controls in part and commits nothing; the
+// shown record keeps its identifier and kept token, so a later commit goes into its own line.
+TEST_F(EditingModelTest, APasteThatCannotBeFilledCommitsNothing) {
+    Start(BrokenSecondCar);
+    EXPECT_THROW(Select(1), EConvertError);
+    model.CopyValues();
+    Select(2);
+    EXPECT_THROW(model.PasteValues(), EConvertError);
+    EXPECT_EQ(model.HandlingLines().Lines(), BrokenSecondCar);
+    EXPECT_EQ(view.controls.Get(1), "2000") << "filled up to the flag";
+    EXPECT_EQ(model.ShownTokens().Get(0), "THIRD");
+    Select(0);
+    EXPECT_EQ(SplitRecordLine(model.HandlingLines().Get(3)).Get(0), "THIRD");
+    EXPECT_EQ(SplitRecordLine(model.HandlingLines().Get(3)).Get(1), "2000");
+}
+
+// Loading replaces the lines only once the whole file has been read; the loaded file is then
+// the file on disk.
+TEST_F(EditingModelTest, LoadingAFileThatIsNotThereKeepsTheLines) {
+    Start(TwoSections);
+    Select(1);
+    EXPECT_THROW(model.LoadHandlingFile(game / "missing.cfg"), EFileError);
+    EXPECT_EQ(model.HandlingLines().Lines(), TwoSections);
+    model.LoadHandlingFile(BackupPath());
+    EXPECT_EQ(model.HandlingLines().Lines(), Backup);
+    EXPECT_FALSE(model.HasUnsavedChanges());
+}
+
+}  // namespace
