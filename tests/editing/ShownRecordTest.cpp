@@ -9,18 +9,6 @@
 
 namespace {
 
-const std::vector<std::string> TwoSections = {
-    "; header",
-    "; cars",
-    RecordLine("CARA", {{1, "1000"}, {30, "kept-a"}}),
-    RecordLine("CARB", {{1, "2000"}}),
-    "CARC\t3000  " + RecordLine("X").substr(7),  // tabs and a run of blanks
-    "; boats",
-    RecordLine("BOATA", {{1, "5000"}}),
-    RecordLine("BOATB", {{1, "6000"}}),
-    "; end",
-};
-
 class ShownRecord : public StartedEditor {
 protected:
     void ChooseSection(int section) { ChooseEntry(*form->ComboBox1, section); }

@@ -24,3 +24,17 @@ inline std::string HandlingText(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
 }
+
+// Two sections after a header: three cars (the first with a kept token of its own, the third
+// read with a TAB and a run of blanks between its first values) and two boats.
+inline const std::vector<std::string> TwoSections = {
+    "; header",
+    "; cars",
+    RecordLine("CARA", {{1, "1000"}, {30, "kept-a"}}),
+    RecordLine("CARB", {{1, "2000"}}),
+    "CARC\t3000  " + RecordLine("X").substr(7),
+    "; boats",
+    RecordLine("BOATA", {{1, "5000"}}),
+    RecordLine("BOATB", {{1, "6000"}}),
+    "; end",
+};
