@@ -1,6 +1,6 @@
 #include "editing/EditingModel.h"
 
-#include "handling/RecordFields.h"
+#include "handling/RecordKinds.h"
 
 void TEditingModel::LoadHandlingFile(const std::string& path) {
     handlingLines_.LoadFromFile(path);
@@ -15,7 +15,7 @@ void TEditingModel::ListSection(std::int32_t section) {
     sectionStart_ = first;
     std::vector<std::string> names;
     try {
-        WalkSectionLines(handlingLines_, first, [&names](const std::string& line) { names.push_back(GetRecordName(line)); });
+        WalkSectionLines(handlingLines_, first, [&names](const std::string& line) { names.push_back(RecordName(line)); });
     } catch (...) {
         // The lines end before a comment closes the section: its names are listed all the same,
         // and the failure is reported with no record shown.
@@ -34,7 +34,7 @@ void TEditingModel::ShowRecord(std::int32_t index) {
     // Until the fill has succeeded no record counts as shown, so that controls filled only in
     // part are never committed into any line.
     recordShown_ = false;
-    shownTokens_.Assign(SplitRecordLine(handlingLines_.Get(sectionStart_ + index)));
+    shownTokens_.Assign(SplitRecord(handlingLines_.Get(sectionStart_ + index)));
     view_.FillRecordControls(shownTokens_);
     editsClean_ = true;
     shownIndex_ = index;
@@ -43,7 +43,7 @@ void TEditingModel::ShowRecord(std::int32_t index) {
 
 void TEditingModel::CommitShownRecord() {
     if (!recordShown_) return;
-    handlingLines_.Put(sectionStart_ + shownIndex_, JoinRecordTokens(view_.TokensFromRecordControls(shownTokens_)));
+    handlingLines_.Put(sectionStart_ + shownIndex_, JoinRecord(view_.TokensFromRecordControls(shownTokens_)));
 }
 
 void TEditingModel::SaveHandlingFile(const TStringList& settingsLines) {
@@ -79,9 +79,16 @@ void TEditingModel::RestoreAll(const std::string& backupPath, std::int32_t secti
 
 void TEditingModel::CopyValues() { copiedTokens_.Assign(shownTokens_); }
 
+bool TEditingModel::CanPasteOnto(const TRecordTokens& shown) const {
+    return copiedTokens_.Count() > 0 && RecordKindOfTokens(copiedTokens_) == RecordKindOfTokens(shown);
+}
+
 void TEditingModel::PasteValues() {
+    // Values of one kind of line mean nothing in another's places.
+    if (copiedTokens_.Count() > 0 && !CanPasteOnto(shownTokens_)) return;
+    const auto fields = KindTable(RecordKindOfTokens(shownTokens_)).Fields;
     for (int token = 1; token < shownTokens_.Count(); ++token)
-        if (token != KeptTokenIndex) shownTokens_.Put(token, copiedTokens_.Get(token));
+        if (IsValueField(fields[static_cast<std::size_t>(token)])) shownTokens_.Put(token, copiedTokens_.Get(token));
     view_.FillRecordControls(shownTokens_);
     CommitShownRecord();
     editsClean_ = false;

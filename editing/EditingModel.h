@@ -88,8 +88,11 @@ public:
 
     // Copies the shown record's tokens as they were read (typed changes are not part of them).
     void CopyValues();
-    // Puts the copied tokens into the shown record, all but its identifier (token 0) and its
-    // kept token (token 30), fills the controls from them and commits; an unsaved change.
+    // Values have been copied from a record of the same kind as one with these tokens.
+    bool CanPasteOnto(const TRecordTokens& shown) const;
+    // Puts the copied values into the shown record, keeping its marker, identifier and kept
+    // token, fills the controls from them and commits: an unsaved change. Nothing happens when
+    // the copy comes from another kind of line.
     void PasteValues();
 
 private:

@@ -10,52 +10,53 @@ constexpr TRecordField Unshown(int token, const char* name, TFieldKind kind) {
     return {token, name, kind, {}, NoLetters};
 }
 
-constexpr TRecordField Number(int token, const char* name, double lower, double upper) {
-    return {token, name, TFieldKind::Number, {lower, upper}, NoLetters};
+// A number with the lines of its editor's label and hint.
+constexpr TRecordField Number(int token, const char* name, double lower, double upper, int label, int hint) {
+    return {token, name, TFieldKind::Number, {lower, upper}, NoLetters, label, hint};
 }
 
-constexpr TRecordField Choice(int token, const char* name, std::array<const char*, 3> letters) {
-    return {token, name, TFieldKind::LetterChoice, {}, letters};
+constexpr TRecordField Choice(int token, const char* name, std::array<const char*, 3> letters, int label) {
+    return {token, name, TFieldKind::LetterChoice, {}, letters, label};
 }
 
-constexpr TRecordField Shown(int token, const char* name, TFieldKind kind) {
-    return {token, name, kind, {}, NoLetters};
+constexpr TRecordField Shown(int token, const char* name, TFieldKind kind, int label) {
+    return {token, name, kind, {}, NoLetters, label};
 }
 
 constexpr std::array<TRecordField, 33> Fields = {{
     Unshown(0, "Identifier", TFieldKind::Identifier),
-    Number(1, "Mass", 1, 50000),
-    Number(2, "SizeX", 0, 20),
-    Number(3, "SizeY", 0, 20),
-    Number(4, "SizeZ", 0, 20),
-    Number(5, "CentreOfMassX", -10, 10),
-    Number(6, "CentreOfMassY", -10, 10),
-    Number(7, "CentreOfMassZ", -10, 10),
-    Number(8, "DraughtInWater", 1, 150),
-    Number(9, "Traction", -5, 5),
-    Number(10, "TractionLoss", 0.1, 30),
-    Number(11, "TractionBias", 0, 1),
-    Number(12, "Gears", 1, 5),
-    Number(13, "TopSpeed", 1, 999),
-    Number(14, "Acceleration", 0.1, 99),
-    Choice(15, "DriveType", {"F", "R", "4"}),
-    Choice(16, "EngineType", {"P", "D", "E"}),
-    Number(17, "BrakeStrength", 0.1, 15),
-    Number(18, "BrakeBias", 0.1, 2),
-    Shown(19, "ABS", TFieldKind::Flag),
-    Number(20, "Steering", 1, 99),
-    Number(21, "SuspensionStrength", 0.1, 5),
-    Number(22, "SuspensionDamping", 0.01, 5),
-    Number(23, "DoorOpeningDistance", 0, 5),
-    Number(24, "Damage", 0, 3),
-    Number(25, "Price", 1, 99999),
-    Number(26, "SuspensionUpperLimit", 0, 1),
-    Number(27, "SuspensionLowerLimit", -1, 0),
-    Number(28, "SuspensionRelativeBias", 0, 3),
-    Number(29, "AntiDive", 0, 1),
+    Number(1, "Mass", 1, 50000, 0, 53),
+    Number(2, "SizeX", 0, 20, 1, 54),
+    Number(3, "SizeY", 0, 20, 2, 55),
+    Number(4, "SizeZ", 0, 20, 3, 56),
+    Number(5, "CentreOfMassX", -10, 10, 4, 57),
+    Number(6, "CentreOfMassY", -10, 10, 5, 58),
+    Number(7, "CentreOfMassZ", -10, 10, 6, 59),
+    Number(8, "DraughtInWater", 1, 150, 7, 60),
+    Number(9, "Traction", -5, 5, 8, 61),
+    Number(10, "TractionLoss", 0.1, 30, 9, 62),
+    Number(11, "TractionBias", 0, 1, 10, 63),
+    Number(12, "Gears", 1, 5, 11, 64),
+    Number(13, "TopSpeed", 1, 999, 12, 65),
+    Number(14, "Acceleration", 0.1, 99, 13, 66),
+    Choice(15, "DriveType", {"F", "R", "4"}, 14),
+    Choice(16, "EngineType", {"P", "D", "E"}, 15),
+    Number(17, "BrakeStrength", 0.1, 15, 16, 67),
+    Number(18, "BrakeBias", 0.1, 2, 17, 68),
+    Shown(19, "ABS", TFieldKind::Flag, 18),
+    Number(20, "Steering", 1, 99, 19, 69),
+    Number(21, "SuspensionStrength", 0.1, 5, 20, 70),
+    Number(22, "SuspensionDamping", 0.01, 5, 21, 71),
+    Number(23, "DoorOpeningDistance", 0, 5, 22, 72),
+    Number(24, "Damage", 0, 3, 23, 73),
+    Number(25, "Price", 1, 99999, 24, 74),
+    Number(26, "SuspensionUpperLimit", 0, 1, 25, 75),
+    Number(27, "SuspensionLowerLimit", -1, 0, 26, 76),
+    Number(28, "SuspensionRelativeBias", 0, 3, 27, 77),
+    Number(29, "AntiDive", 0, 1, 28, 78),
     Unshown(30, "KeptToken", TFieldKind::Kept),
-    Shown(31, "FrontLights", TFieldKind::LightIndex),
-    Shown(32, "RearLights", TFieldKind::LightIndex),
+    Shown(31, "FrontLights", TFieldKind::LightIndex, 29),
+    Shown(32, "RearLights", TFieldKind::LightIndex, 30),
 }};
 
 constexpr std::array<int, 31> Order = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
@@ -67,6 +68,10 @@ constexpr std::array<int, 31> Order = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 1
 const std::array<TRecordField, 33>& RecordFields() { return Fields; }
 
 const std::array<int, 31>& FillOrder() { return Order; }
+
+bool IsValueField(const TRecordField& field) {
+    return field.Kind != TFieldKind::Marker && field.Kind != TFieldKind::Identifier && field.Kind != TFieldKind::Kept;
+}
 
 int LetterChoiceEntry(const TRecordField& field, const std::string& token) {
     if (token == field.Letters[0]) return 0;

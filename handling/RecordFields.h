@@ -8,7 +8,8 @@
 #include <string>
 
 enum class TFieldKind {
-    Identifier,    // token 0: never shown, written back as read
+    Marker,        // token 0 of a boat, bike or flying line ("%", "!", "$"): written back as read
+    Identifier,    // the vehicle's identifier: never shown, written back as read
     Number,        // free text in a value editor, checked against its bounds on leaving
     LetterChoice,  // a pick-only list of three entries standing for three fixed letters
     Flag,          // the check box: "1" ticked, "0" cleared
@@ -28,7 +29,18 @@ struct TRecordField {
     TFieldBounds Bounds;  // numbers only
     // Letter choices: the token text that entries 0, 1 and 2 stand for.
     std::array<const char*, 3> Letters;
+    // The language file's lines of the field's label and hint, -1 for none.
+    int LabelLine = -1;
+    int HintLine = -1;
+    // The label and hint a language file without those lines leaves; the window's design gives
+    // those of the standard line's fields.
+    const char* DefaultLabel = "";
+    const char* DefaultHint = "";
 };
+
+// True for the fields the user sees and a paste takes from another record: all but the marker,
+// the identifier and the kept token.
+bool IsValueField(const TRecordField& field);
 
 // Token 30: not interpreted, and like the identifier (token 0) never taken from another record.
 inline constexpr int KeptTokenIndex = 30;

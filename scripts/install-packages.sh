@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgtest-dev libjpeg-dev
   fonts-wine fonts-liberation locales
-  xvfb xauth x11-utils libx11-dev imagemagick
+  xvfb xauth x11-utils libx11-dev imagemagick xdotool
   # The packaging tests: validators for the desktop entry, the metainfo and the man page, and
   # what CPack needs to build the Debian package and compute its dependencies.
   desktop-file-utils appstream groff-base dpkg-dev file

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot of the main window from the real program under Xvfb.
-# Usage: screenshot.sh OUTPUT.png [LANGUAGE-FILE]   (the language file listed first is used)
+# Usage: screenshot.sh OUTPUT.png [LANGUAGE-FILE [SECTION]]   (the language file listed first is
+# used; SECTION 1, 2 or 3 shows the first boat, bike or aircraft, chosen with the arrow key in the
+# section box, which has the focus at start)
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "$1")"
 language="${2:-}"
+section="${3:-0}"
 build="$repo/build/release"
 work="$repo/build/screenshot"
 
@@ -18,5 +21,10 @@ cd "$work"
 xvfb-run -a -s "-screen 0 800x560x24" bash -c '
   "$0" & app=$!
   sleep 3
+  if [ "$2" -gt 0 ]; then
+    xdotool search --sync --name "GTA VC - Wendrix" windowfocus --sync
+    for _ in $(seq "$2"); do xdotool key Down; done
+    sleep 1
+  fi
   import -window root -crop 668x359+90+120 +repage "$1"
-  kill $app' "$build/wendrix" "$out"
+  kill $app' "$build/wendrix" "$out" "$section"

@@ -1,5 +1,9 @@
 #include "startup/LanguageFile.h"
 
+#include <algorithm>
+
+#include "handling/RecordKinds.h"
+
 namespace {
 
 using Kind = TLanguageStep::Kind;
@@ -34,6 +38,13 @@ std::vector<TLanguageStep> MakeSteps() {
     steps.push_back(Message(92, MessageSlot::RestoreAllText));
     steps.push_back(Message(93, MessageSlot::RestoreAllCaption));
     AddTexts(steps, 94, 95);
+    // The labels and hints of the boat, bike and flying values, which the design's 96 lines
+    // lack: a file without them is complete, and the program's own texts stand in.
+    for (TRecordKind kind : {TRecordKind::Boat, TRecordKind::Bike, TRecordKind::Flying})
+        for (const TRecordField* field : ValueFieldsOf(kind)) {
+            steps.push_back({Kind::Text, field->LabelLine, {}, 0, field->DefaultLabel});
+            steps.push_back({Kind::Text, field->HintLine, {}, 0, field->DefaultHint});
+        }
     return steps;
 }
 
@@ -42,7 +53,8 @@ void Apply(const TLanguageStep& step, const TStringList& lines, ILanguageTargets
         targets.ClearItems(step.list);
         return;
     }
-    const std::string& text = lines.Get(step.line);
+    const bool missing = step.fallback != nullptr && step.line >= lines.Count();
+    const std::string text = missing ? std::string(step.fallback) : lines.Get(step.line);
     switch (step.kind) {
         case Kind::Text: targets.SetText(step.line, text); break;
         case Kind::AddItem: targets.AddItem(step.list, text); break;
@@ -56,6 +68,18 @@ void Apply(const TLanguageStep& step, const TStringList& lines, ILanguageTargets
 const std::vector<TLanguageStep>& LanguageSteps() {
     static const std::vector<TLanguageStep> steps = MakeSteps();
     return steps;
+}
+
+int KnownLanguageLineCount() {
+    int count = 0;
+    for (const TLanguageStep& step : LanguageSteps()) count = std::max(count, step.line + 1);
+    return count;
+}
+
+std::string DefaultLanguageText(int line) {
+    for (const TLanguageStep& step : LanguageSteps())
+        if (step.line == line && step.fallback != nullptr) return step.fallback;
+    return "";
 }
 
 void ApplyLanguageLines(const TStringList& lines, ILanguageTargets& targets) {

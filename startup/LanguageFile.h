@@ -8,6 +8,7 @@
 
 #include "platform/TextList.h"
 
+// The lines every language file must have: a file with fewer is broken.
 inline constexpr int LanguageLineCount = 96;
 
 // The slots of the main window's message texts, filled from lines 80 to 89 (slots 0 to 9) and
@@ -52,13 +53,23 @@ struct TLanguageStep {
     int line;          // the language file's line; -1 for ClearItems, which reads none
     TChoiceList list;  // ClearItems, AddItem
     int slot;          // MessageText
+    // The text of a line a file may lack (the labels and hints of the boat, bike and flying
+    // values, from line 96 on); null for the lines every file must have.
+    const char* fallback = nullptr;
 };
 
-// Every step, in the order they are applied.
+// Every step, in the order they are applied: the 96 lines every file has, then the lines a file
+// may lack.
 const std::vector<TLanguageStep>& LanguageSteps();
 
-// Applies the lines step by step. A line that is not there fails with the text list's index
-// error; what was applied before it stays.
+// One more than the last line a language file is read for.
+int KnownLanguageLineCount();
+// The program's own (English) text of a line a language file may lack; "" for any other line.
+std::string DefaultLanguageText(int line);
+
+// Applies the lines step by step. One of the 96 lines every file has that is not there fails
+// with the text list's index error; what was applied before it stays. A later line that is not
+// there gives the program's own text.
 void ApplyLanguageLines(const TStringList& lines, ILanguageTargets& targets);
 
 // The two fatal messages, an English and a German sentence joined by one line feed.

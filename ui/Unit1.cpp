@@ -133,6 +133,8 @@ void TForm1::DesignRecordFrame() {
     GroupBox1->SetBounds(144, 8, 513, 289);
     GroupBox1->SetTabOrder(2);
 
+    MakeKindEditors();
+
     Label1 = Make<TLabel>(GroupBox1, "Label1");
     Label1->SetBounds(352, 8, 35, 13);
     Label1->SetCaption(T("Fahrtyp"));
@@ -312,9 +314,29 @@ void TForm1::MakeValueEditor(int Number) {
     this->*design.Member = editor;
 }
 
+// The kind editors stand where the standard controls stand, which are hidden while they show:
+// four to a row, each with its label above it, the rows as far apart as the design's. Made before
+// the standard controls with the first place in the frame's focus order, they come first after
+// the record list.
+void TForm1::MakeKindEditors() {
+    constexpr int Columns = 4, Left = 8, Top = 24, ColumnStep = 128, RowStep = 40, Width = 105, Height = 21;
+    for (int entry = 0; entry < KindEditorCount; ++entry) {
+        TLabeledEdit* editor = Make<TLabeledEdit>(GroupBox1, "LabeledEdit" + std::to_string(ValueEditorCount + 1 + entry));
+        editor->SetBounds(Left + (entry % Columns) * ColumnStep, Top + (entry / Columns) * RowStep, Width, Height);
+        editor->SetTabOrder(0);
+        editor->SetShowHint(true);
+        editor->SetVisible(false);
+        editor->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
+        editor->OnExit = [this, entry] { CheckKindEditor(entry); };
+        KindEditors[static_cast<std::size_t>(entry)] = editor;
+    }
+}
+
 // The editing model starts with no lines, no record shown and nothing copied.
 void TForm1::FormCreate() {
     SettingsLines.Clear();
     LanguageLines.Clear();
+    KindTexts.clear();
+    for (int line = 0; line < KnownLanguageLineCount(); ++line) KindTexts.push_back(DefaultLanguageText(line));
     for (int entry = 0; entry < ValueEditorCount; ++entry) Editors[entry] = this->*ValueEditors[entry].Member;
 }

@@ -14,6 +14,7 @@
 #include "editing/EditingModel.h"
 #include "handling/HandlingFile.h"
 #include "handling/RecordFields.h"
+#include "handling/RecordKinds.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
@@ -26,6 +27,9 @@ struct TRecordControlBinding;
 
 // The value editors LabeledEdit1 to LabeledEdit26.
 inline constexpr int ValueEditorCount = 26;
+// The value editors of a boat, bike or flying line, LabeledEdit27 to LabeledEdit44: as many as
+// the kind with the most values has.
+inline constexpr int KindEditorCount = 18;
 
 class TForm1 : public TForm, private IEditingView {
 public:
@@ -95,10 +99,15 @@ public:
     TEditingModel Editing{*this};
     const THandlingFile& HandlingLines = Editing.HandlingLines();  // every line of the handling file
     std::array<TLabeledEdit*, ValueEditorCount> Editors{};  // entry n is LabeledEdit n + 1
+    // In place of the standard record controls while a boat, bike or flying line is shown:
+    // entry n shows the kind's value n, and is hidden beyond the kind's values.
+    std::array<TLabeledEdit*, KindEditorCount> KindEditors{};
     TStringList LanguageLines;                  // the applied language file
     std::string StartFolder;                    // the current folder at start
     // Message box texts by MessageSlot, each box's text followed by its caption.
     std::array<std::string, MessageSlot::Count> MessageTexts;
+    // The labels and hints of the boat, bike and flying values, by language line (from 96 on).
+    std::vector<std::string> KindTexts;
 
     // Construction: the lists start empty and Editors is filled.
     void FormCreate();
@@ -173,6 +182,7 @@ public:
 
 private:
     // The window's own state; the editing state is the model's.
+    TRecordKind ShownKind = TRecordKind::Standard;  // whose controls the record frame shows
     bool QuietClose = false;                    // close without checks, question or credits
     bool FieldsValid = false;                   // no editor was rejected by the closing checks
     int AppliedLanguageEntry = -1;              // the language box's entry in force
@@ -198,6 +208,20 @@ private:
     void OfferToSave(bool& CanClose);
     // Checks value editor entry n with its field's bounds; false when its text is no number.
     bool CheckValueEditor(int Entry);
+    // The same for entry n of the kind editors, with the shown kind's bounds.
+    bool CheckKindEditor(int Entry);
+    // Checks every value editor of the shown kind, in order, each rejected one with its own
+    // message; false when any was rejected.
+    bool CheckShownValues();
+
+    // The record frame shows the controls of a kind of line: the standard record controls, or
+    // the kind editors labelled for the kind's values.
+    void ShowControlsOfKind(TRecordKind Kind);
+    void LabelKindEditors();
+    // A kind editor or its label.
+    bool IsKindEditorPart(const TControl* Control) const;
+    // Paste is offered while the copied values fit the shown record's kind.
+    void UpdatePasteButton(const TRecordTokens& Shown);
 
     // Language files: listing and applying the first at start-up, switching later.
     bool RunLanguageSteps();
@@ -226,6 +250,8 @@ private:
     void DesignLightsFrame();
     // Creates value editor number n (1 to 26) from the design's table of editors.
     void MakeValueEditor(int Number);
+    // Creates the kind editors, laid out in rows of four across the record frame.
+    void MakeKindEditors();
 };
 
 extern TForm1* Form1;

@@ -11,11 +11,11 @@ void TForm1::FormCloseQuery(bool& CanClose) {
     // Without a shown record the editors are bound to no line: checking them could only
     // refuse the close for ever.
     if (Editing.RecordShown()) {
-        // Every editor is checked, in editor order, each rejected one with its own message.
+        // Every editor of the shown kind is checked, in order, each rejected one with its own
+        // message.
         FieldsValid = true;
         try {
-            for (int entry = 0; entry < ValueEditorCount; ++entry)
-                if (!CheckValueEditor(entry)) FieldsValid = false;
+            FieldsValid = CheckShownValues();
         } catch (...) {
             failure = std::current_exception();
         }

@@ -54,6 +54,26 @@ bool TForm1::CheckValueEditor(int Entry) {
     return CheckFieldRange(bounds.Lower, bounds.Upper, Editors[Entry]);
 }
 
+bool TForm1::CheckKindEditor(int Entry) {
+    const std::vector<const TRecordField*> fields = ValueFieldsOf(ShownKind);
+    // An editor beyond the shown kind's values is hidden and holds nothing.
+    if (ShownKind == TRecordKind::Standard || Entry >= static_cast<int>(fields.size())) return true;
+    const TFieldBounds& bounds = fields[static_cast<std::size_t>(Entry)]->Bounds;
+    return CheckFieldRange(bounds.Lower, bounds.Upper, KindEditors[static_cast<std::size_t>(Entry)]);
+}
+
+bool TForm1::CheckShownValues() {
+    bool valid = true;
+    if (ShownKind == TRecordKind::Standard) {
+        for (int entry = 0; entry < ValueEditorCount; ++entry)
+            if (!CheckValueEditor(entry)) valid = false;
+    } else {
+        for (int entry = 0; entry < KindEditorCount; ++entry)
+            if (!CheckKindEditor(entry)) valid = false;
+    }
+    return valid;
+}
+
 const TRecordField& TForm1::FieldShownBy(const TLabeledEdit* Editor) const {
     for (const TRecordControlBinding& control : RecordControlBindings())
         if (control.Editor != nullptr && this->*control.Editor == Editor) return RecordFields()[control.Token];
@@ -72,8 +92,10 @@ void TForm1::Button3Click() {
 
 void TForm1::Button4Click() {
     Editing.CopyValues();
-    Button5->SetEnabled(true);
+    UpdatePasteButton(Editing.ShownTokens());
 }
+
+void TForm1::UpdatePasteButton(const TRecordTokens& Shown) { Button5->SetEnabled(Editing.CanPasteOnto(Shown)); }
 
 void TForm1::Button5Click() { Editing.PasteValues(); }
 
@@ -85,7 +107,49 @@ void TForm1::ListRecordNames(const std::vector<std::string>& Names) {
 void TForm1::SelectRecordName(int Index) { ListBox1->SetItemIndex(Index); }
 
 void TForm1::FillRecordControls(const TRecordTokens& Tokens) {
-    for (int token : FillOrder()) SetRecordControl(RecordControlOf(token), Tokens.Get(token));
+    const TRecordKind kind = RecordKindOfTokens(Tokens);
+    ShowControlsOfKind(kind);
+    UpdatePasteButton(Tokens);
+    if (kind == TRecordKind::Standard) {
+        for (int token : FillOrder()) SetRecordControl(RecordControlOf(token), Tokens.Get(token));
+        return;
+    }
+    const std::vector<const TRecordField*> fields = ValueFieldsOf(kind);
+    for (std::size_t entry = 0; entry < fields.size(); ++entry) KindEditors[entry]->SetText(Tokens.Get(fields[entry]->Token));
+}
+
+void TForm1::ShowControlsOfKind(TRecordKind Kind) {
+    if (Kind == ShownKind) return;
+    ShownKind = Kind;
+    const bool standard = Kind == TRecordKind::Standard;
+    // The copy and paste buttons serve every kind and stay.
+    for (TControl* control : GroupBox1->Controls())
+        if (control != Button4 && control != Button5 && !IsKindEditorPart(control)) control->SetVisible(standard);
+    if (standard)
+        for (TLabeledEdit* editor : KindEditors) editor->SetVisible(false);
+    LabelKindEditors();
+}
+
+bool TForm1::IsKindEditorPart(const TControl* Control) const {
+    for (const TLabeledEdit* editor : KindEditors)
+        if (Control == editor || Control == &editor->EditLabel()) return true;
+    return false;
+}
+
+void TForm1::LabelKindEditors() {
+    if (ShownKind == TRecordKind::Standard) return;
+    const std::vector<const TRecordField*> fields = ValueFieldsOf(ShownKind);
+    for (std::size_t entry = 0; entry < KindEditors.size(); ++entry) {
+        TLabeledEdit* editor = KindEditors[entry];
+        const bool used = entry < fields.size();
+        editor->SetVisible(used);
+        if (!used) {
+            editor->SetText("");
+            continue;
+        }
+        editor->EditLabel().SetCaption(KindTexts.at(static_cast<std::size_t>(fields[entry]->LabelLine)));
+        editor->SetHint(KindTexts.at(static_cast<std::size_t>(fields[entry]->HintLine)));
+    }
 }
 
 void TForm1::SetRecordControl(const TRecordControlBinding& Control, const std::string& Token) {
@@ -103,6 +167,7 @@ void TForm1::SetRecordControl(const TRecordControlBinding& Control, const std::s
         case TFieldKind::LightIndex:
             (this->*Control.Choice)->SetItemIndex(StrToInt(Token));
             break;
+        case TFieldKind::Marker:
         case TFieldKind::Identifier:
         case TFieldKind::Kept:
             break;
@@ -124,6 +189,7 @@ std::string TForm1::RecordControlToken(const TRecordControlBinding& Control, con
             const int entry = (this->*Control.Choice)->ItemIndex();
             return entry >= 0 ? IntToStr(entry) : Shown.Get(Control.Token);
         }
+        case TFieldKind::Marker:
         case TFieldKind::Identifier:
         case TFieldKind::Kept:
             break;
@@ -133,6 +199,12 @@ std::string TForm1::RecordControlToken(const TRecordControlBinding& Control, con
 
 TRecordTokens TForm1::TokensFromRecordControls(const TRecordTokens& Shown) const {
     TRecordTokens tokens = Shown;
+    if (RecordKindOfTokens(Shown) != TRecordKind::Standard) {
+        const std::vector<const TRecordField*> fields = ValueFieldsOf(RecordKindOfTokens(Shown));
+        for (std::size_t entry = 0; entry < fields.size(); ++entry)
+            tokens.Put(fields[entry]->Token, KindEditors[entry]->Text());
+        return tokens;
+    }
     for (const TRecordControlBinding& control : RecordControlBindings())
         tokens.Put(control.Token, RecordControlToken(control, Shown));
     return tokens;

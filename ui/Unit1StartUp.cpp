@@ -21,7 +21,14 @@ class TMainWindowTexts : public ILanguageTargets {
 public:
     explicit TMainWindowTexts(TForm1& form) : form_(form) {}
 
-    void SetText(int line, const std::string& text) override { TextBindingOf(line).Apply(form_, text); }
+    void SetText(int line, const std::string& text) override {
+        // The boat, bike and flying values share the kind editors, which take their texts
+        // when a line of their kind is shown.
+        if (line >= LanguageLineCount)
+            form_.KindTexts.at(static_cast<std::size_t>(line)) = text;
+        else
+            TextBindingOf(line).Apply(form_, text);
+    }
     void ClearItems(TChoiceList list) override { Box(list).Items.Clear(); }
     void AddItem(TChoiceList list, const std::string& text) override { Box(list).Items.Add(text); }
     void SetMessageText(int slot, const std::string& text) override { form_.MessageTexts[slot] = text; }
@@ -110,6 +117,7 @@ bool TForm1::ApplyLanguageLinesOrReport() {
     TMainWindowTexts texts(*this);
     try {
         ApplyLanguageLines(LanguageLines, texts);
+        LabelKindEditors();
         return true;
     } catch (...) {
         Application->MessageBox(CorruptedLanguageFileMessage(ComboBox6->Text()), FatalErrorCaption,
@@ -149,6 +157,7 @@ void TForm1::ComboBox6Change() {
         LanguageLines.Assign(applied);
         TMainWindowTexts texts(*this);
         ApplyLanguageLines(LanguageLines, texts);
+        LabelKindEditors();
         ComboBox6->SetItemIndex(AppliedLanguageEntry);
     }
     for (std::size_t n = 0; n < choices.size(); ++n) choices[n]->SetItemIndex(selected[n]);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "handling/RecordFields.h"
+#include "handling/RecordKinds.h"
 #include "platform/SysUtils.h"
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/NamedRows.h"
@@ -35,21 +35,40 @@ public:
         selected = -1;
     }
     void SelectRecordName(int index) override { selected = index; }
+    // The controls of a boat, bike or flying line hold its values, after its marker; those of a
+    // standard line its 33 tokens, with no marker.
     void FillRecordControls(const TRecordTokens& tokens) override {
+        const TRecordKind kind = RecordKindOfTokens(tokens);
+        if (kind != TRecordKind::Standard) {
+            controls = TRecordTokens(std::vector<std::string>(static_cast<std::size_t>(tokens.Count())));
+            controls.Put(0, tokens.Get(0));
+            for (const TRecordField* field : ValueFieldsOf(kind)) Set(field->Token, tokens.Get(field->Token));
+            return;
+        }
+        if (RecordKindOfTokens(controls) != TRecordKind::Standard)
+            controls = TRecordTokens(std::vector<std::string>(RecordTokenCount));
         for (int token : FillOrder()) {
             const std::string& text = tokens.Get(token);
-            const TFieldKind kind = RecordFields()[static_cast<std::size_t>(token)].Kind;
-            if (kind == TFieldKind::Flag) StrToBool(text);
-            if (kind == TFieldKind::LightIndex) StrToInt(text);
-            controls.Put(token, text);
-            model->RecordControlsChanged();
+            const TFieldKind fieldKind = RecordFields()[static_cast<std::size_t>(token)].Kind;
+            if (fieldKind == TFieldKind::Flag) StrToBool(text);
+            if (fieldKind == TFieldKind::LightIndex) StrToInt(text);
+            Set(token, text);
         }
     }
     TRecordTokens TokensFromRecordControls(const TRecordTokens& shown) const override {
         TRecordTokens tokens = controls;
-        tokens.Put(0, shown.Get(0));
-        tokens.Put(KeptTokenIndex, shown.Get(KeptTokenIndex));
+        for (int token = 0; token < shown.Count(); ++token)
+            if (!IsValueField(KindTable(RecordKindOfTokens(shown)).Fields[static_cast<std::size_t>(token)]))
+                tokens.Put(token, shown.Get(token));
         return tokens;
+    }
+    // The first value the controls show: the mass of a standard line, value 1 of the others.
+    std::string FirstValue() const { return controls.Get(RecordKindOfTokens(controls) == TRecordKind::Standard ? 1 : 2); }
+
+private:
+    void Set(int token, const std::string& text) {
+        controls.Put(token, text);
+        model->RecordControlsChanged();
     }
 };
 
@@ -130,7 +149,7 @@ struct EditingRow {
     bool unsaved;
     std::vector<std::string> listed;  // the record list's names
     int selected;                     // its selected entry
-    std::string mass;                 // token 1 in the record controls
+    std::string value;                // the first value in the record controls
 };
 
 void PrintTo(const EditingRow& row, std::ostream* out) { *out << row.name; }
@@ -151,7 +170,7 @@ TEST_P(EditingRules, LeaveTheLinesTheStateAndTheWindowAsStated) {
     EXPECT_EQ(model.HasUnsavedChanges(), row.unsaved);
     EXPECT_EQ(view.names, row.listed);
     EXPECT_EQ(view.selected, row.selected);
-    EXPECT_EQ(view.controls.Get(1), row.mass);
+    EXPECT_EQ(view.FirstValue(), row.value);
 }
 
 const std::vector<std::string> Cars = {"CARA", "CARB", "CARC"};
@@ -335,6 +354,75 @@ INSTANTIATE_TEST_SUITE_P(
                        t.model.PasteValues();
                    },
                    {}, 6, 0, false, false, false, Boats, -1, "2000"}),
+    RowName());
+
+const std::vector<std::string> Bikes = {"BIKEA", "BIKEB"};
+const std::vector<std::string> Flying = {"PLANEA", "HELIB"};
+
+// The boat, bike and flying lines of a file of the game's shape: GameShaped's line 5 and 6 are
+// the boats, 8 and 9 the bikes, 11 and 12 the flying lines.
+INSTANTIATE_TEST_SUITE_P(
+    OtherKinds, EditingRules,
+    testing::Values(
+        EditingRow{"ASectionOfBoatLinesListsTheirIdentifiers", &GameShaped,
+                   [](EditingModelTest& t) { t.model.ListSection(1); },
+                   {}, 5, 0, true, true, false, Boats, 0, "0.6"},
+        EditingRow{"ABoatValueIsCommittedIntoItsPlace", &GameShaped,
+                   [](EditingModelTest& t) {
+                       t.model.ListSection(1);
+                       t.Type(3, "0.75");
+                       t.Select(1);
+                   },
+                   {{5, BoatLine("BOATA", {{3, "0.75"}})}}, 5, 1, true, true, true, Boats, 1, "0.5"},
+        EditingRow{"AShortLineIsWrittenBackWithTheValuesItHasWhichIsNoChange", &GameShaped,
+                   [](EditingModelTest& t) {
+                       t.model.ListSection(1);
+                       t.Select(1);
+                       t.Select(0);
+                   },
+                   {{6, "% BOATB 0.5 0.7 0.3 10 0.4 -0.5 5 0.8 0.9 0.95"}}, 5, 0, true, true, false, Boats, 0, "0.6"},
+        EditingRow{"ValuesPastTheLastAreDroppedWhichIsAChange", &GameShaped,
+                   [](EditingModelTest& t) {
+                       t.model.ListSection(2);
+                       t.Select(1);
+                       t.Select(0);
+                   },
+                   {{9, BikeLine("BIKEB", {{2, "0.3"}})}}, 8, 0, true, true, true, Bikes, 0, "0.2"},
+        EditingRow{"PastingIsRefusedAcrossKinds", &GameShaped,
+                   [](EditingModelTest& t) {
+                       t.model.CopyValues();
+                       t.model.ListSection(3);
+                       EXPECT_FALSE(t.model.CanPasteOnto(t.model.ShownTokens()));
+                       t.model.PasteValues();
+                   },
+                   {}, 11, 0, true, true, false, Flying, 0, "0.4"},
+        EditingRow{"PastingWithinAKindKeepsTheMarkerAndTheIdentifier", &GameShaped,
+                   [](EditingModelTest& t) {
+                       t.model.ListSection(3);
+                       t.model.CopyValues();
+                       t.Select(1);
+                       EXPECT_TRUE(t.model.CanPasteOnto(t.model.ShownTokens()));
+                       t.model.PasteValues();
+                   },
+                   {{12, FlyingLine("HELIB")}}, 11, 1, true, false, true, Flying, 1, "0.4"},
+        EditingRow{"PastingOntoAShortLineGivesItEveryValue", &GameShaped,
+                   [](EditingModelTest& t) {
+                       t.model.ListSection(1);
+                       t.model.CopyValues();
+                       t.Select(1);
+                       t.model.PasteValues();
+                   },
+                   {{6, BoatLine("BOATB")}}, 5, 1, true, false, true, Boats, 1, "0.6"},
+        EditingRow{"RestoringABoatTakesItsBackupLine", &GameShaped,
+                   [](EditingModelTest& t) {
+                       std::vector<std::string> backup = GameShaped;
+                       backup[5] = BoatLine("BOATA", {{2, "0.65"}});
+                       WriteFile(t.BackupPath(), HandlingText(backup));
+                       t.model.ListSection(1);
+                       t.Type(2, "0.1");
+                       t.RestoreSelected();
+                   },
+                   {{5, BoatLine("BOATA", {{2, "0.65"}})}}, 5, 0, true, true, true, Boats, 0, "0.65"}),
     RowName());
 
 // Before any record is shown there are no tokens: the copy takes none, and the paste fails on the

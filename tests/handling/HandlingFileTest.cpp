@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "handling/RecordKinds.h"
 #include "platform/SysUtils.h"
 #include "tests/handling/SaveHandlingLinesTest.h"
 #include "tests/support/TempFolder.h"
@@ -337,17 +338,22 @@ TEST(SampleHandlingFile, ListedSectionsHoldWholeRecords) {
     EXPECT_EQ(file.JoinedText(), ReadFile(sample))
         << "the sample is written with CR LF after every line";
 
+    // As the game's own file: every vehicle's standard line, then its boat, bike and flying
+    // lines, and the line the game stops at.
+    const TRecordKind kinds[] = {TRecordKind::Standard, TRecordKind::Boat, TRecordKind::Bike, TRecordKind::Flying};
     for (int section = 0; section <= 3; ++section) {
         SCOPED_TRACE("section " + std::to_string(section));
         const Lines records = SectionRecords(file, section);
         EXPECT_GE(records.size(), 4u);
         for (const std::string& line : records) {
-            const TRecordTokens tokens = SplitRecordLine(line);
-            for (int index = 0; index < RecordTokenCount; ++index)
+            EXPECT_EQ(RecordKindOf(line), kinds[section]) << line;
+            const TRecordTokens tokens = SplitRecord(line);
+            for (int index = 0; index < tokens.Count(); ++index)
                 EXPECT_FALSE(tokens.Get(index).empty()) << line << " token " << index;
-            EXPECT_EQ(CountWords(line), RecordTokenCount) << line;
+            EXPECT_EQ(CountWords(line), tokens.Count()) << line;
         }
     }
+    EXPECT_EQ(file.Get(file.Count() - 1), ";the end");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // with it.
 #include "handling/RecordFields.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,27 @@ TEST(RecordFields, TheTokensThatAreNoNumbers) {
     for (const TRecordField& field : RecordFields())
         if (field.Kind != K::Number) others.insert(field.Token);
     EXPECT_EQ(others, (std::set<int>{0, 15, 16, 19, 30, 31, 32}));
+}
+
+// The lines of each field's label (an editor's label, the caption above a choice box, the check
+// box's caption) and of a value editor's hint.
+TEST(RecordFields, LanguageLinesOfTheLabelsAndHints) {
+    std::map<int, std::pair<int, int>> expected;
+    int editor = 0;
+    for (int token = 1; token <= 29; ++token) {
+        if (token == 15 || token == 16 || token == 19) continue;
+        const int label = editor <= 13 ? editor : editor <= 15 ? editor + 2 : editor + 3;
+        expected[token] = {label, 53 + editor++};
+    }
+    expected[15] = {14, -1};
+    expected[16] = {15, -1};
+    expected[19] = {18, -1};
+    expected[31] = {29, -1};
+    expected[32] = {30, -1};
+    std::map<int, std::pair<int, int>> found;
+    for (const TRecordField& field : RecordFields())
+        if (field.LabelLine >= 0 || field.HintLine >= 0) found[field.Token] = {field.LabelLine, field.HintLine};
+    EXPECT_EQ(found, expected);
 }
 
 TEST(RecordFields, FillOrderPutsRearLightsBeforeFrontLights) {

@@ -207,16 +207,21 @@ TEST_F(Languages, TextsInCodePage1252AreShownWithTheirCharacters) {
 
 class ShippedFile : public Languages, public testing::WithParamInterface<const char*> {};
 
-TEST_P(ShippedFile, AppliesAll96Lines) {
-    PrepareGame(HandlingText(Records));
+// The design's 96 lines and the labels and hints of the boat, bike and flying values after them.
+TEST_P(ShippedFile, AppliesEveryLine) {
+    PrepareGame(HandlingText(GameShaped));
     PrepareLanguage(GetParam());
     Start();
     EXPECT_TRUE(dialogs->Boxes().empty());
     const TStringList lines(TStringList::SplitText(ShippedLanguage(GetParam())));
-    ASSERT_EQ(lines.Count(), LanguageLineCount);
+    ASSERT_EQ(lines.Count(), KnownLanguageLineCount());
     EXPECT_EQ(form->Button5->Caption(), lines.Get(95));
     EXPECT_EQ(form->MessageTexts[MessageSlot::SetupText], lines.Get(80));
     for (int editor = 0; editor < 26; ++editor) EXPECT_FALSE(form->Editors[editor]->Hint().empty());
+    for (int line = LanguageLineCount; line < lines.Count(); ++line) EXPECT_FALSE(lines.Get(line).empty()) << line;
+    ChooseEntry(*form->ComboBox1, 3);
+    EXPECT_EQ(form->KindEditors[0]->EditLabel().Caption(), lines.Get(154));
+    EXPECT_EQ(form->KindEditors[17]->Hint(), lines.Get(189));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile, testing::Values("English.txt", "German.txt"),
@@ -278,7 +283,7 @@ TEST_F(LanguageSwitch, ChoosingAnotherFileAppliesItAndKeepsTheWork) {
     ChooseEntry(*form->ComboBox6, 1);
     EXPECT_TRUE(dialogs->Boxes().empty());
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Mass");
-    EXPECT_EQ(form->ComboBox1->Items.Get(0), "Cars");
+    EXPECT_EQ(form->ComboBox1->Items.Get(0), "All vehicles");
     EXPECT_EQ(form->MessageTexts[8], TStringList(TStringList::SplitText(ShippedLanguage("English.txt"))).Get(88));
     ExpectSameWork(before, Work());
 

@@ -18,6 +18,34 @@ inline std::string RecordLine(const std::string& identifier, const std::map<int,
     return JoinRecordTokens(tokens);
 }
 
+// Values of our own for the boat ("%"), bike ("!") and flying ("$") lines, inside every bound.
+inline const std::vector<std::string> BoatValues = {"0.6", "0.8", "0.4", "12", "0.5", "-0.6", "6",
+                                                    "0.9", "0.95", "0.97", "0.85", "0.9", "0.92", "4"};
+inline const std::vector<std::string> BikeValues = {"0.2", "0.1", "0.2", "0.1", "40", "30", "0.9", "0.8",
+                                                    "0.7", "0.1", "40", "-40", "-0.008", "0.8", "0.5"};
+inline const std::vector<std::string> FlyingValues = {"0.4", "1.5", "-0.002", "0.05", "0.15", "0.01",
+                                                      "2", "0.005", "3", "0.3", "0.1", "0.995",
+                                                      "0.9", "0.9", "0.9", "10", "20", "30"};
+
+// A boat, bike or flying line: its marker, the identifier and the values, one blank between
+// each; `changes` replaces tokens by index (the first value is token 2).
+inline std::string KindLine(const std::string& marker, const std::string& identifier,
+                            const std::vector<std::string>& values, const std::map<int, std::string>& changes = {}) {
+    std::vector<std::string> tokens = {marker, identifier};
+    tokens.insert(tokens.end(), values.begin(), values.end());
+    for (const auto& [index, text] : changes) tokens[static_cast<std::size_t>(index)] = text;
+    return JoinRecordTokens(TRecordTokens(tokens));
+}
+inline std::string BoatLine(const std::string& identifier, const std::map<int, std::string>& changes = {}) {
+    return KindLine("%", identifier, BoatValues, changes);
+}
+inline std::string BikeLine(const std::string& identifier, const std::map<int, std::string>& changes = {}) {
+    return KindLine("!", identifier, BikeValues, changes);
+}
+inline std::string FlyingLine(const std::string& identifier, const std::map<int, std::string>& changes = {}) {
+    return KindLine("$", identifier, FlyingValues, changes);
+}
+
 // The lines joined with CR LF after each, as the file is written.
 inline std::string HandlingText(const std::vector<std::string>& lines) {
     std::string text;
@@ -27,6 +55,26 @@ inline std::string HandlingText(const std::vector<std::string>& lines) {
 
 // Two sections after a header: three cars (the first with a kept token of its own, the third
 // read with a TAB and a run of blanks between its first values) and two boats.
+// A file of the game's own shape: the standard lines, then a block of boat lines (the second
+// short of four values and spaced with TABs), bike lines (the second with two values past its
+// last) and flying lines, each after a comment block, and ";the end".
+inline const std::vector<std::string> GameShaped = {
+    "; standard lines",
+    RecordLine("CARA", {{1, "1000"}}),
+    RecordLine("BOATA", {{1, "3000"}}),
+    RecordLine("BIKEA", {{1, "200"}}),
+    "; boat lines",
+    BoatLine("BOATA"),
+    "%\tBOATB\t0.5  0.7 0.3 10 0.4 -0.5 5 0.8 0.9 0.95",
+    "; bike lines",
+    BikeLine("BIKEA"),
+    BikeLine("BIKEB", {{2, "0.3"}}) + " 7 8",
+    "; flying lines",
+    FlyingLine("PLANEA"),
+    FlyingLine("HELIB", {{2, "0.05"}}),
+    ";the end",
+};
+
 inline const std::vector<std::string> TwoSections = {
     "; header",
     "; cars",

@@ -3,6 +3,7 @@
 // and the focus order the Tab key follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -243,8 +244,12 @@ protected:
 TEST_F(MainWindowDesignTest, ControlsAreCreatedInDesignOrderWithTheirKindPlaceSizeAndTabOrder) {
     std::vector<std::string> designed;
     for (const ControlRow& row : Design) designed.push_back(row.name);
+    // The design's controls, in its order; the editors of the other kinds of line come with
+    // the program (see TheKindEditorsWaitHiddenFirstInTheRecordFrame).
     std::vector<std::string> created;
-    for (const TControl* control : form->AllControls()) created.push_back(control->Name());
+    for (const TControl* control : form->AllControls())
+        if (std::find(form->KindEditors.begin(), form->KindEditors.end(), control) == form->KindEditors.end())
+            created.push_back(control->Name());
     EXPECT_EQ(created, designed);
 
     for (const ControlRow& row : Design) {
@@ -266,6 +271,23 @@ TEST_F(MainWindowDesignTest, ControlsAreCreatedInDesignOrderWithTheirKindPlaceSi
         EXPECT_EQ(control->Height(), row.height);
         EXPECT_EQ(control->TabOrder(), row.tab);
     }
+}
+
+// Until a boat, bike or flying line is shown, its editors wait hidden in the record frame, first
+// in its focus order, four to a row clear of the copy and paste buttons.
+TEST_F(MainWindowDesignTest, TheKindEditorsWaitHiddenFirstInTheRecordFrame) {
+    for (int entry = 0; entry < KindEditorCount; ++entry) {
+        const TLabeledEdit* editor = form->KindEditors[static_cast<std::size_t>(entry)];
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(editor->Name(), "LabeledEdit" + std::to_string(27 + entry));
+        EXPECT_EQ(editor->Parent(), form->GroupBox1);
+        EXPECT_FALSE(editor->Visible());
+        EXPECT_EQ(editor->TabOrder(), 0);
+        EXPECT_EQ(editor->Left(), 8 + 128 * (entry % 4));
+        EXPECT_EQ(editor->Top(), 24 + 40 * (entry / 4));
+        EXPECT_LE(editor->Top() + editor->Height(), form->Button4->Top() - 8);
+    }
+    EXPECT_EQ(form->GroupBox1->Controls().front(), form->KindEditors.front()) << "made first, so first at order 0";
 }
 
 TEST_F(MainWindowDesignTest, ControlsCarryTheirDesignTextsAndStates) {

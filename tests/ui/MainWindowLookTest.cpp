@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <sstream>
+#include <tuple>
 
 #include "platform/qt/QtText.h"
 #include "tests/support/HandlingFixtures.h"
@@ -17,11 +18,17 @@
 
 namespace {
 
-class MainWindowLook : public StartedEditor, public testing::WithParamInterface<const char*> {
+// A shipped language file, and the section whose first record is shown: a car, a boat, a bike
+// or an aircraft, each kind of line with controls of its own.
+using Look = std::tuple<const char*, int>;
+const char* const SectionNames[] = {"Vehicles", "Boats", "Bikes", "Aircraft"};
+
+class MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
-        PrepareLanguage(GetParam());
-        StartWith({"; cars", RecordLine("CARA"), "; end"});
+        PrepareLanguage(std::get<0>(GetParam()));
+        StartWith(GameShaped);
+        if (std::get<1>(GetParam()) != 0) ChooseEntry(*form->ComboBox1, std::get<1>(GetParam()));
     }
 
     int TextWidth(const TControl& control, const std::string& text) const {
@@ -97,12 +104,13 @@ TEST_P(MainWindowLook, EveryChoiceFitsItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLanguages, MainWindowLook, testing::Values("English.txt", "German.txt"),
-                         [](const testing::TestParamInfo<const char*>& info) {
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, MainWindowLook,
+                         testing::Combine(testing::Values("English.txt", "German.txt"), testing::Range(0, 4)),
+                         [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
-                             for (const char* c = info.param; *c != '\0' && *c != '.'; ++c)
+                             for (const char* c = std::get<0>(info.param); *c != '\0' && *c != '.'; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
+                             return name + SectionNames[std::get<1>(info.param)];
                          });
 
 }  // namespace

@@ -17,14 +17,18 @@ namespace {
 // the window is moved to after it was laid out.
 struct Look {
     const char* language;
-    int dpi;  // 0: the system's
+    int dpi;      // 0: the system's
+    int section;  // the section whose first record is shown: cars, boats, bikes or aircraft
 };
+
+const char* const SectionNames[] = {"Vehicles", "Boats", "Bikes", "Aircraft"};
 
 class Win32MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
         PrepareLanguage(GetParam().language);
-        StartWith({"; cars", RecordLine("CARA"), "; end"});
+        StartWith(GameShaped);
+        if (GetParam().section != 0) ChooseEntry(*form->ComboBox1, GetParam().section);
         dpi_ = GetParam().dpi != 0 ? GetParam().dpi : Px(96);
         if (GetParam().dpi != 0) MoveToMonitorOf(dpi_);
     }
@@ -147,13 +151,18 @@ TEST_P(Win32MainWindowLook, EveryChoiceFitsItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook,
-                         testing::Values(Look{"English.txt", 0}, Look{"German.txt", 0}, Look{"English.txt", 120},
-                                         Look{"German.txt", 120}, Look{"English.txt", 144},
-                                         Look{"German.txt", 144}),
+                         testing::Values(Look{"English.txt", 0, 0}, Look{"German.txt", 0, 0},
+                                         Look{"English.txt", 120, 0}, Look{"German.txt", 120, 0},
+                                         Look{"English.txt", 144, 0}, Look{"German.txt", 144, 0},
+                                         Look{"English.txt", 0, 1}, Look{"German.txt", 0, 1},
+                                         Look{"English.txt", 0, 2}, Look{"German.txt", 0, 2},
+                                         Look{"English.txt", 0, 3}, Look{"German.txt", 0, 3},
+                                         Look{"German.txt", 144, 2}, Look{"German.txt", 144, 3}),
                          [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
                              for (const char* c = info.param.language; *c != '\0' && *c != '.'; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             if (info.param.section != 0) name += SectionNames[info.param.section];
                              if (info.param.dpi != 0) name += "MovedTo" + std::to_string(info.param.dpi) + "Dpi";
                              return name;
                          });

@@ -61,6 +61,8 @@ const std::map<int, Targets>& ExpectedTargets() {
         for (int line = 80; line <= 89; ++line) lines[line] = {"slot " + std::to_string(line - 80)};
         lines[92] = {"slot 10"};
         lines[93] = {"slot 11"};
+        // The labels and hints of the boat (14 values), bike (15) and flying (18) lines.
+        for (int line = 96; line < 96 + 2 * (14 + 15 + 18); ++line) lines[line] = {"text " + std::to_string(line)};
         return lines;
     }();
     return targets;
@@ -68,7 +70,7 @@ const std::map<int, Targets>& ExpectedTargets() {
 
 TEST(LanguageFile, EveryLineGoesToItsTargetAndLine52Nowhere) {
     RecordingTargets targets;
-    ApplyLanguageLines(NumberedLines(96), targets);
+    ApplyLanguageLines(NumberedLines(KnownLanguageLineCount()), targets);
     std::map<int, Targets> found;
     for (const std::string& entry : targets.applied) {
         const auto equals = entry.find("=L");
@@ -76,6 +78,40 @@ TEST(LanguageFile, EveryLineGoesToItsTargetAndLine52Nowhere) {
         found[std::stoi(entry.substr(equals + 2))].push_back(entry.substr(0, equals));
     }
     EXPECT_EQ(found, ExpectedTargets());
+    EXPECT_EQ(KnownLanguageLineCount(), 190);
+}
+
+// A file of the design's 96 lines is complete: the labels and hints of the boat, bike and flying
+// values that it lacks are the program's own, each value's label and hint in turn.
+TEST(LanguageFile, LinesAfterTheDesignsAreTakenWhereTheFileHasThem) {
+    const struct {
+        const char* name;
+        int lines;
+        std::string line96, line97, line189;
+    } cases[] = {
+        {"TheDesignsLinesOnly", 96, "Propeller length",
+         "Propeller position along the length, as a share of the body (-10 to 10)",
+         "Resistance by speed along Z (-5000 to 5000)"},
+        {"SomeOfTheLaterLines", 98, "L96", "L97", "Resistance by speed along Z (-5000 to 5000)"},
+        {"EveryLine", 190, "L96", "L97", "L189"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingTargets targets;
+        ApplyLanguageLines(NumberedLines(c.lines), targets);
+        const auto applied = [&targets](int line) {
+            const std::string prefix = "text " + std::to_string(line) + "=";
+            for (const std::string& entry : targets.applied)
+                if (entry.rfind(prefix, 0) == 0) return entry.substr(prefix.size());
+            return std::string("(not applied)");
+        };
+        EXPECT_EQ(applied(96), c.line96);
+        EXPECT_EQ(applied(97), c.line97);
+        EXPECT_EQ(applied(189), c.line189);
+        EXPECT_EQ(applied(95), "L95");
+    }
+    EXPECT_EQ(DefaultLanguageText(96), "Propeller length");
+    EXPECT_EQ(DefaultLanguageText(95), "") << "the design's lines have no stand-in";
 }
 
 TEST(LanguageFile, LinesAreAppliedInTheirOrderAndEachBoxIsEmptiedBeforeItIsFilled) {
@@ -94,7 +130,13 @@ TEST(LanguageFile, LinesAreAppliedInTheirOrderAndEachBoxIsEmptiedBeforeItIsFille
     EXPECT_EQ(first - targets.applied.begin(), 37);
     for (int line = 0; line <= 36; ++line)
         EXPECT_EQ(targets.applied[static_cast<std::size_t>(line)], "text " + std::to_string(line) + "=L" + std::to_string(line));
-    EXPECT_EQ(targets.applied.back(), "text 95=L95");
+    // The design's lines end with line 95; the later ones follow in their order.
+    const auto last = std::find(targets.applied.begin(), targets.applied.end(), "text 95=L95");
+    ASSERT_NE(last, targets.applied.end());
+    int line = 95;
+    for (auto later = last + 1; later != targets.applied.end(); ++later)
+        EXPECT_EQ(later->substr(0, later->find('=')), "text " + std::to_string(++line));
+    EXPECT_EQ(line, 189);
 }
 
 TEST(LanguageFile, ShortFilesApplyEverythingUpToTheFirstMissingLine) {
@@ -129,7 +171,7 @@ TEST(LanguageFile, LinesAreTakenWholeBlanksAndLongFilesIncluded) {
     ApplyLanguageLines(lines, targets);
     EXPECT_EQ(targets.applied[0], "text 0=  Masse ");
     EXPECT_EQ(targets.applied[1], "text 1=");
-    EXPECT_EQ(targets.applied.back(), "text 95=L95");
+    EXPECT_EQ(targets.applied.back(), "text 189=L189") << "lines past the last known one are ignored";
 }
 
 TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {

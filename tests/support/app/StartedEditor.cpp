@@ -60,10 +60,24 @@ bool StartedEditor::CloseMainWindow() {
     return creditsShown_;
 }
 
+namespace {
+
+// A control shows when it and every frame it sits in are visible.
+bool Shows(const TControl& control) {
+    for (const TControl* at = &control; at != nullptr && at != at->OwnerForm(); at = at->Parent())
+        if (!at->Visible()) return false;
+    return true;
+}
+
+}  // namespace
+
 std::vector<TControl*> StartedEditor::ShownControls() const {
     std::vector<TControl*> controls;
     for (TControl* control : form->AllControls())
-        if (control->Widget() != nullptr) controls.push_back(control);
-    for (TLabeledEdit* editor : form->Editors) controls.push_back(&editor->EditLabel());
+        if (control->Widget() != nullptr && Shows(*control)) controls.push_back(control);
+    for (TLabeledEdit* editor : form->Editors)
+        if (Shows(editor->EditLabel())) controls.push_back(&editor->EditLabel());
+    for (TLabeledEdit* editor : form->KindEditors)
+        if (Shows(editor->EditLabel())) controls.push_back(&editor->EditLabel());
     return controls;
 }

@@ -51,7 +51,8 @@ public:
     void NameMessageSlots();
     std::string Line(int index) const { return form->HandlingLines.Get(index); }
     // Every control of the main window that is shown, the labels of the labelled editors
-    // included (the file list is never shown, and has no widget).
+    // included (the file list is never shown, and has no widget; the controls of the kinds of
+    // record line not shown are hidden).
     std::vector<TControl*> ShownControls() const;
 
     // Asks the main window to close as its close button does. When the credits window comes,
