@@ -141,14 +141,15 @@ void TForm1::LabelKindEditors() {
     const std::vector<const TRecordField*> fields = ValueFieldsOf(ShownKind);
     for (std::size_t entry = 0; entry < KindEditors.size(); ++entry) {
         TLabeledEdit* editor = KindEditors[entry];
-        const bool used = entry < fields.size();
-        editor->SetVisible(used);
-        if (!used) {
+        // Relabelled while hidden, so that a label that changes its width is drawn anew whole.
+        editor->SetVisible(false);
+        if (entry >= fields.size()) {
             editor->SetText("");
             continue;
         }
         editor->EditLabel().SetCaption(KindTexts.at(static_cast<std::size_t>(fields[entry]->LabelLine)));
         editor->SetHint(KindTexts.at(static_cast<std::size_t>(fields[entry]->HintLine)));
+        editor->SetVisible(true);
     }
 }
 

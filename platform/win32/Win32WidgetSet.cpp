@@ -340,6 +340,11 @@ public:
         const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
         SIZE size{};
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        // The last letter's ink may reach a pixel past its advance ("w", "y", "f" in the faces
+        // Wine draws with), which a label exactly as wide as the advances would cut off.
+        ABC last{};
+        const bool measured = !wide.empty() && GetCharABCWidthsW(dc, wide.back(), wide.back(), &last);
+        if (!wide.empty()) size.cx += measured && last.abcC < 0 ? -last.abcC : 1;
         SelectObject(dc, old);
         ReleaseDC(Handle(), dc);
         const int dpi = DpiOf(Handle());

@@ -59,7 +59,8 @@ TEST_F(Win32Widgets, LabelsFitTheirCaptionsInTheWindowsFontAboveTheirEditors) {
         << "the label draws in the window's font";
 
     // The caption shows whole on one line, as the static control draws it, in a label no wider
-    // than that line.
+    // than that line and a pixel for the ink of its last letter, which in Wine's faces may reach
+    // past its advance ("w", "y", "f").
     const auto lineOf = [label](int width) {
         HDC dc = GetDC(label);
         const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
@@ -77,7 +78,7 @@ TEST_F(Win32Widgets, LabelsFitTheirCaptionsInTheWindowsFontAboveTheirEditors) {
     const auto [drawn, lineHeight] = lineOf(client.right);
     EXPECT_EQ(drawn.bottom, lineHeight) << "one line";
     const RECT unbounded = lineOf(10000).first;
-    EXPECT_GE(client.right, unbounded.right);
+    EXPECT_GE(client.right, unbounded.right + Px(1));
     EXPECT_LE(client.right, unbounded.right + Px(1));
 
     RECT labelPlace{};
