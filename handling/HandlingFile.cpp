@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::size_t RecordNameLength = 14;
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::size_t SkipBlanks(const std::string& line, std::size_t at) {

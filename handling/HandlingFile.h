@@ -2,6 +2,7 @@
 // 33 tokens, split and joined. Nothing here parses the file as a whole.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,8 @@ using THandlingFile = TStringList;
 using TRecordTokens = TStringList;
 
 inline constexpr int RecordTokenCount = 33;
+// A record name has at most this many characters.
+inline constexpr std::size_t RecordNameLength = 14;
 
 // Only the very first character counts: " ;" starts a record line.
 bool IsCommentLine(const std::string& line);

@@ -104,47 +104,27 @@ const std::array<TRecordKindTable, 4> Kinds = {{
     {TRecordKind::Flying, "$", FlyingFields},
 }};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The first token of a line, blanks before it skipped.
-std::string FirstToken(const std::string& line) {
-    std::size_t start = 0;
-    while (start < line.size() && IsBlank(line[start])) ++start;
-    std::size_t end = start;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
-    return line.substr(start, end - start);
-}
-
 TRecordKind KindOfMarker(const std::string& token) {
     for (const TRecordKindTable& kind : Kinds)
         if (kind.Kind != TRecordKind::Standard && token == kind.Marker) return kind.Kind;
     return TRecordKind::Standard;
 }
 
-// The line from its second token on.
-std::string AfterFirstToken(const std::string& line) {
-    std::size_t at = 0;
-    while (at < line.size() && IsBlank(line[at])) ++at;
-    while (at < line.size() && !IsBlank(line[at])) ++at;
-    while (at < line.size() && IsBlank(line[at])) ++at;
-    return line.substr(at);
-}
-
 }  // namespace
 
 const TRecordKindTable& KindTable(TRecordKind kind) { return Kinds[static_cast<std::size_t>(kind)]; }
 
-TRecordKind RecordKindOf(const std::string& line) { return KindOfMarker(FirstToken(line)); }
+TRecordKind RecordKindOf(const std::string& line) { return KindOfMarker(SplitRecordLine(line).Get(0)); }
 
 TRecordKind RecordKindOfTokens(const TRecordTokens& tokens) {
     return tokens.Count() == 0 ? TRecordKind::Standard : KindOfMarker(tokens.Get(0));
 }
 
 TRecordTokens SplitRecord(const std::string& line) {
-    const TRecordKind kind = RecordKindOf(line);
-    if (kind == TRecordKind::Standard) return SplitRecordLine(line);
     // The standard split gives more tokens than any other kind has; the rest are dropped.
     const TRecordTokens all = SplitRecordLine(line);
+    const TRecordKind kind = KindOfMarker(all.Get(0));
+    if (kind == TRecordKind::Standard) return all;
     const std::size_t count = KindTable(kind).Fields.size();
     return TRecordTokens(std::vector<std::string>(all.Lines().begin(), all.Lines().begin() + static_cast<long>(count)));
 }
@@ -160,8 +140,9 @@ std::string JoinRecord(const TRecordTokens& tokens) {
 }
 
 std::string RecordName(const std::string& line) {
-    if (RecordKindOf(line) == TRecordKind::Standard) return GetRecordName(line);
-    return GetRecordName(AfterFirstToken(line));
+    const TRecordTokens tokens = SplitRecordLine(line);
+    if (KindOfMarker(tokens.Get(0)) == TRecordKind::Standard) return GetRecordName(line);
+    return tokens.Get(1).substr(0, RecordNameLength);
 }
 
 std::vector<const TRecordField*> ValueFieldsOf(TRecordKind kind) {

@@ -58,8 +58,11 @@ bool TForm1::CheckKindEditor(int Entry) {
     const std::vector<const TRecordField*> fields = ValueFieldsOf(ShownKind);
     // An editor beyond the shown kind's values is hidden and holds nothing.
     if (ShownKind == TRecordKind::Standard || Entry >= static_cast<int>(fields.size())) return true;
-    const TFieldBounds& bounds = fields[static_cast<std::size_t>(Entry)]->Bounds;
-    return CheckFieldRange(bounds.Lower, bounds.Upper, KindEditors[static_cast<std::size_t>(Entry)]);
+    const TRecordField& field = *fields[static_cast<std::size_t>(Entry)];
+    TLabeledEdit* editor = KindEditors[static_cast<std::size_t>(Entry)];
+    // A value the line does not have may stay empty; it is not written.
+    if (editor->Text().empty() && Editing.ShownTokens().Get(field.Token).empty()) return true;
+    return CheckFieldRange(field.Bounds.Lower, field.Bounds.Upper, editor);
 }
 
 bool TForm1::CheckShownValues() {

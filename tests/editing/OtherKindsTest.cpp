@@ -132,6 +132,31 @@ TEST_F(OtherKinds, BrowsingEveryRecordOfAFileWithCompleteLinesAsksNothingAtClosi
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(CompleteLines()));
 }
 
+// The values a short line lacks may stay empty, on leaving them and at closing: they are not
+// written. One the line has may not.
+TEST_F(OtherKinds, TheValuesAShortLineLacksMayStayEmpty) {
+    StartWith(GameShaped);
+    ChooseSection(1);
+    ClickListEntry(*form->ListBox1, 1);
+    ClickInto(KindEditor(10));
+    PressTab();
+    EXPECT_TRUE(KindEditor(11).Focused());
+    EXPECT_TRUE(dialogs->Boxes().empty());
+
+    dialogs->ExpectMessageBox(TMsgAnswer::OK);
+    TypeInto(KindEditor(9), "");
+    PressTab();
+    ASSERT_EQ(dialogs->Boxes().size(), 1u);
+    EXPECT_TRUE(KindEditor(9).Focused());
+    TypeInto(KindEditor(9), "0.95");
+
+    // The close checks pass over the empty values; the typing brings the save question.
+    dialogs->ExpectMessageBox(TMsgAnswer::No);
+    EXPECT_TRUE(CloseMainWindow());
+    ASSERT_EQ(dialogs->Boxes().size(), 2u);
+    EXPECT_EQ(dialogs->Boxes()[1].text, Slot(MessageSlot::SaveQuestionText));
+}
+
 TEST_F(OtherKinds, AnEditedBoatBringsTheQuestionAtClosing) {
     StartWith(CompleteLines());
     ChooseSection(1);
