@@ -1,5 +1,6 @@
 // Fuzzes the record line's split and join and the record name: any bytes make 33 tokens
-// without blanks, joining and splitting again keeps them, and the name is a short prefix.
+// without blanks, joining and splitting again keeps them, and the name is a short prefix. The
+// same by the line's kind: its tokens are as many as its kind has, and they survive a join.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "fuzz/FuzzProperties.h"
 #include "handling/HandlingFile.h"
+#include "handling/RecordKinds.h"
 
 namespace {
 
@@ -38,5 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckTokens(tokens);
     Require(SplitRecordLine(JoinRecordTokens(tokens)) == tokens, "joined tokens split into the same tokens");
     CheckRecordName(line, tokens);
+
+    const TRecordTokens ofKind = SplitRecord(line);
+    Require(ofKind.Count() == static_cast<int>(KindTable(RecordKindOf(line)).Fields.size()),
+            "a line has as many tokens as its kind");
+    Require(SplitRecord(JoinRecord(ofKind)) == ofKind, "a line's tokens survive a join by its kind");
+    Require(RecordName(line).size() <= 14, "the record name has at most 14 characters");
     return 0;
 }
