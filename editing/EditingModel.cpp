@@ -46,6 +46,12 @@ void TEditingModel::CommitShownRecord() {
     handlingLines_.Put(sectionStart_ + shownIndex_, JoinRecord(view_.TokensFromRecordControls(shownTokens_)));
 }
 
+void TEditingModel::SetFlagsToken(const std::string& token) {
+    if (!recordShown_ || RecordKindOfTokens(shownTokens_) != TRecordKind::Standard) return;
+    shownTokens_.Put(KeptTokenIndex, token);
+    editsClean_ = false;
+}
+
 void TEditingModel::SaveHandlingFile(const TStringList& settingsLines) {
     CommitShownRecord();
     SaveHandlingLines(handlingLines_, settingsLines);

@@ -68,6 +68,10 @@ public:
     void CommitShownRecord();
     // The user changed a record control (or a field check rewrote one).
     void RecordControlsChanged() { editsClean_ = false; }
+    // The shown standard record takes another flags word (token 30): a change of the record,
+    // like a changed value, which its next commit writes. Nothing while no standard record is
+    // shown.
+    void SetFlagsToken(const std::string& token);
 
     // Commits the shown record and writes every line to the handling file of the game folder
     // named by line 0 of `settingsLines`. On failure (EStringListError, EFileError) the commit

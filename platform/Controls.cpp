@@ -78,6 +78,12 @@ void TControl::SetFocus() {
 
 bool TControl::Focused() const { return widget_ != nullptr && widget_->Focused(); }
 
+bool TControl::Reachable() const {
+    for (const TControl* control = this; control != nullptr && control != owner_; control = control->parent_)
+        if (!control->visible_ || !control->enabled_) return false;
+    return true;
+}
+
 void TControl::Raise(const TNotifyEvent& event) const {
     DispatchEvent(owner_, [&event] {
         if (event) event();
@@ -260,6 +266,15 @@ TButton::TButton(TWinControl* parent, std::string name)
 void TButton::SetCaption(const std::string& caption) {
     caption_ = caption;
     WidgetAs<IButtonWidget>().SetCaption(caption);
+}
+
+void TButton::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    WidgetAs<IButtonWidget>().SetDefault(isDefault);
+}
+
+void TButton::Click() {
+    if (Reachable()) Raise(OnClick);
 }
 
 void TButton::UserClicked() { Raise(OnClick); }

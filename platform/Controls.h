@@ -7,7 +7,10 @@
 //  4. an editor's OnExit when the user moves the focus from it to another control of the same
 //     window; the control the user clicked takes the focus first, so that exit runs before
 //     the click, and a click whose exit handler gave the focus back to the editor does not
-//     happen. The program's own SetFocus is no exit (see TForm).
+//     happen. The program's own SetFocus is no exit (see TForm);
+//  5. Return clicks the button that has the focus, else the window's default button, and Escape
+//     its cancel button; a button that is hidden or disabled is not clicked, and the focus stays
+//     where it is, so no editor exits (see TForm).
 // Every handler runs through one dispatch point: never while the window is torn down, and a
 // handler that throws goes to the application's default error report.
 #pragma once
@@ -60,6 +63,9 @@ public:
     // The program's own focus move, which is no exit.
     void SetFocus();
     bool Focused() const;
+    // Visible and enabled, and so is every frame it is in (the form's own state aside): the user
+    // can reach it.
+    bool Reachable() const;
 
     // The toolkit's widget; null for a control that is never shown.
     IWidget* Widget() const { return widget_.get(); }
@@ -245,11 +251,22 @@ public:
     TButton(TWinControl* parent, std::string name);
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
+    // The button Return clicks in its window while no button has the focus; drawn as such.
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault);
+    // The button Escape clicks in its window.
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool isCancel) { cancel_ = isCancel; }
+    // Clicks it as the user does: OnClick through the dispatch point; nothing while the button
+    // is not Reachable. The focus stays where it is.
+    void Click();
     TNotifyEvent OnClick;
 
 private:
     void UserClicked() override;
     std::string caption_;
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 // Lists the names of the files of a folder that match its mask. Never shown, so it has no

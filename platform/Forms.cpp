@@ -153,6 +153,26 @@ bool TForm::UserMovedFocus(IWidget& from, IWidget& /*to*/) {
     return !left->Focused();
 }
 
+// As on the design's desktop: Return clicks the button that has the focus, else the first
+// default button the user can reach; Escape the first such cancel button. Nothing else acts on
+// these keys, so the focus stays, no editor exits, and Escape closes no window by itself.
+void TForm::UserPressedDialogKey(TDialogKey key) {
+    if (destroying_) return;
+    if (TButton* button = ButtonFor(key)) button->Click();
+}
+
+TButton* TForm::ButtonFor(TDialogKey key) const {
+    std::vector<TButton*> buttons;
+    for (const auto& control : owned_)
+        if (auto* button = dynamic_cast<TButton*>(control.get())) buttons.push_back(button);
+    if (key == TDialogKey::Return)
+        for (TButton* button : buttons)
+            if (button->Focused()) return button;
+    for (TButton* button : buttons)
+        if ((key == TDialogKey::Return ? button->Default() : button->Cancel()) && button->Reachable()) return button;
+    return nullptr;
+}
+
 std::vector<TControl*> TForm::AllControls() const {
     std::vector<TControl*> controls;
     for (const auto& control : owned_) controls.push_back(control.get());

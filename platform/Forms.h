@@ -2,7 +2,8 @@
 // OnCreate (once, after all controls exist), OnShow (once, just before it first becomes
 // visible), OnCloseQuery (may refuse a close) and OnClose (only after an accepted close).
 // It also turns the user's focus moves inside the window into exits: the control the user
-// leaves hears of it before the control the user went to acts.
+// leaves hears of it before the control the user went to acts. Return and Escape click its
+// buttons (Controls.h, rule 5).
 #pragma once
 
 #include <map>
@@ -79,6 +80,9 @@ public:
 private:
     bool UserMovedFocus(IWidget& from, IWidget& to) override;
     void CloseRequested() override { Close(); }
+    void UserPressedDialogKey(TDialogKey key) override;
+    // The button the key clicks; null for none.
+    TButton* ButtonFor(TDialogKey key) const;
     void ScaleChanged() override { FitLabelsToCaptions(); }
     // Labels fit their captions, which another font or scale draws in another width.
     void FitLabelsToCaptions();

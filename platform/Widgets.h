@@ -5,7 +5,9 @@
 //  - never a change the program made (setting a text, a selection, the items, a check state);
 //  - a focus move only when the user makes it (mouse or keyboard) from one control to another
 //    of the same window, never one to or from another window, a message box or a popup;
-//  - a close request only when the window system asks (the title bar's close button).
+//  - a close request only when the window system asks (the title bar's close button);
+//  - a dialog key (Return, Escape) only when the control with the focus has no use of its own
+//    for it; the window's buttons never click by themselves for Return.
 #pragma once
 
 #include <algorithm>
@@ -46,11 +48,15 @@ public:
     virtual void UserChangedText() {}     // typed into an editor
     virtual void UserChose(int /*index*/) {}  // chose an entry of a list box or drop-down
     virtual void UserToggled() {}         // toggled a check box (mouse or space bar)
-    virtual void UserClicked() {}         // clicked a button (or pressed its key), or a picture
+    virtual void UserClicked() {}         // clicked a button (mouse or space bar), or a picture
 
 protected:
     ~IWidgetEvents() = default;
 };
+
+// The keys a window's form answers with its buttons: Return (the keypad's Enter too) and Escape,
+// without Shift, Ctrl or Alt.
+enum class TDialogKey { Return, Escape };
 
 // What a window reports to its form.
 class IFormEvents {
@@ -61,6 +67,10 @@ public:
     virtual bool UserMovedFocus(IWidget& from, IWidget& to) = 0;
     // The window system asks the window to close.
     virtual void CloseRequested() = 0;
+    // The user pressed a dialog key in the window and the control with the focus had no use for
+    // it (an open drop-down list closes on it; an editor, a list, a check box or a button has
+    // none). The focus stays where it is.
+    virtual void UserPressedDialogKey(TDialogKey key) = 0;
     // The window is drawn at another scale now (moved to a monitor of another DPI): texts take
     // other widths in the design's pixels than they did.
     virtual void ScaleChanged() = 0;
@@ -99,6 +109,8 @@ public:
 class IButtonWidget : public IWidget {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
+    // Drawn as the window's default button, the one Return clicks; the look only.
+    virtual void SetDefault(bool isDefault) = 0;
 };
 
 // A list box or a drop-down (pick-only or with a text field). Items never sort themselves, and

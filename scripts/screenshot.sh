@@ -2,7 +2,8 @@
 # Takes the README's screenshot of the main window from the real program under Xvfb.
 # Usage: screenshot.sh OUTPUT.png [LANGUAGE-FILE [SECTION]]   (the language file listed first is
 # used; SECTION 1, 2 or 3 shows the first boat, bike or aircraft, chosen with the arrow key in the
-# section box, which has the focus at start)
+# section box, which has the focus at start; SECTION flags shows the first car's flags window,
+# opened with a click on its button)
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "$1")"
@@ -21,10 +22,18 @@ cd "$work"
 xvfb-run -a -s "-screen 0 800x560x24" bash -c '
   "$0" & app=$!
   sleep 3
-  if [ "$2" -gt 0 ]; then
+  crop=668x359+90+120
+  if [ "$2" = flags ]; then
+    # The flags button, in the record frame at the window'"'"'s design position.
+    xdotool mousemove 719 396 click 1
+    sleep 2
+    geometry=$(xwininfo -root -tree | grep -E "\"Handling[ -][Ff]lags\"" | awk "{ print \$(NF-1), \$NF }" | head -1)
+    crop="${geometry%% *}"
+    crop="${crop%%+*}${geometry##* }"
+  elif [ "$2" -gt 0 ]; then
     xdotool search --sync --name "GTA VC - Wendrix" windowfocus --sync
     for _ in $(seq "$2"); do xdotool key Down; done
     sleep 1
   fi
-  import -window root -crop 668x359+90+120 +repage "$1"
+  import -window root -crop "$crop" +repage "$1"
   kill $app' "$build/wendrix" "$out" "$section"

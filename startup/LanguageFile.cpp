@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "handling/HandlingFlags.h"
 #include "handling/RecordKinds.h"
 
 namespace {
@@ -45,6 +46,24 @@ std::vector<TLanguageStep> MakeSteps() {
             steps.push_back({Kind::Text, field->LabelLine, {}, 0, field->DefaultLabel});
             steps.push_back({Kind::Text, field->HintLine, {}, 0, field->DefaultHint});
         }
+    // The flags window: its own texts, then a label and a hint for each flag bit.
+    const struct {
+        int line;
+        const char* text;
+    } flagsTexts[] = {
+        {FlagsTextLine::WindowCaption, "Handling flags"},
+        {FlagsTextLine::OpenButton, "Flags"},
+        {FlagsTextLine::WordCaption, "Written as:"},
+        {FlagsTextLine::NotAWord, "These flags are no hexadecimal number: they are kept as they are."},
+        {FlagsTextLine::KindsConflict, "Two or more kind flags: the game takes it for none of them."},
+        {FlagsTextLine::OK, "OK"},
+        {FlagsTextLine::Cancel, "Cancel"},
+    };
+    for (const auto& text : flagsTexts) steps.push_back({Kind::Text, text.line, {}, 0, text.text});
+    for (const THandlingFlag& flag : HandlingFlags()) {
+        steps.push_back({Kind::Text, flag.LabelLine, {}, 0, flag.DefaultLabel});
+        steps.push_back({Kind::Text, flag.HintLine, {}, 0, flag.DefaultHint});
+    }
     return steps;
 }
 

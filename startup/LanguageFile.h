@@ -58,6 +58,20 @@ struct TLanguageStep {
     const char* fallback = nullptr;
 };
 
+// The lines of the flags window's texts and of the main window's button that opens it; the
+// labels and hints of the flag bits follow from line 197 on (handling/HandlingFlags.h).
+namespace FlagsTextLine {
+enum : int {
+    WindowCaption = 190,
+    OpenButton,       // the main window's button that opens the flags window
+    WordCaption,      // before the word as it will be written
+    NotAWord,         // the token is no hexadecimal word, and is kept as it is
+    KindsConflict,    // two or more of the kind bits are set
+    OK,
+    Cancel,
+};
+}  // namespace FlagsTextLine
+
 // Every step, in the order they are applied: the 96 lines every file has, then the lines a file
 // may lack.
 const std::vector<TLanguageStep>& LanguageSteps();

@@ -112,6 +112,7 @@ const std::vector<TTextBinding> Texts = {
     {91, CaptionOf<&TForm1::Button3>},  // restore the whole file
     {94, CaptionOf<&TForm1::Button4>},  // copy values
     {95, CaptionOf<&TForm1::Button5>},  // paste values
+    {FlagsTextLine::OpenButton, CaptionOf<&TForm1::Button6>},
 };
 
 struct TChoiceListBinding {
@@ -138,6 +139,8 @@ const TRecordControlBinding& RecordControlOf(int token) {
 }
 
 const std::vector<TTextBinding>& TextBindings() { return Texts; }
+
+bool HasTextBinding(int line) { return std::ranges::find(Texts, line, &TTextBinding::Line) != Texts.end(); }
 
 const TTextBinding& TextBindingOf(int line) {
     const auto found = std::ranges::find(Texts, line, &TTextBinding::Line);

@@ -35,6 +35,8 @@ struct TTextBinding {
 
 // Every line that sets a caption, label or hint, in line order.
 const std::vector<TTextBinding>& TextBindings();
+// The line sets a caption, label or hint of the main window.
+bool HasTextBinding(int line);
 // The binding of a line; std::out_of_range for a line that sets no caption, label or hint.
 const TTextBinding& TextBindingOf(int line);
 

@@ -199,6 +199,13 @@ void TForm1::DesignRecordFrame() {
     Button5->SetCaption(T("Button4"));
     Button5->SetEnabled(false);
     Button5->OnClick = TNotifyEvent(this, &TForm1::Button5Click);
+
+    // In the frame's free corner right of the paste button, after it in the focus order.
+    Button6 = Make<TButton>(GroupBox1, "Button6");
+    Button6->SetBounds(465, 256, 40, 25);
+    Button6->SetTabOrder(19);
+    Button6->SetCaption("Flags");
+    Button6->OnClick = TNotifyEvent(this, &TForm1::Button6Click);
 }
 
 void TForm1::DesignSizeFrame() {
@@ -336,7 +343,7 @@ void TForm1::MakeKindEditors() {
 void TForm1::FormCreate() {
     SettingsLines.Clear();
     LanguageLines.Clear();
-    KindTexts.clear();
-    for (int line = 0; line < KnownLanguageLineCount(); ++line) KindTexts.push_back(DefaultLanguageText(line));
+    AddedTexts.clear();
+    for (int line = 0; line < KnownLanguageLineCount(); ++line) AddedTexts.push_back(DefaultLanguageText(line));
     for (int entry = 0; entry < ValueEditorCount; ++entry) Editors[entry] = this->*ValueEditors[entry].Member;
 }

@@ -91,6 +91,8 @@ public:
     TButton* Button3 = nullptr;
     TButton* Button4 = nullptr;
     TButton* Button5 = nullptr;
+    // Opens the flags window for the shown standard record.
+    TButton* Button6 = nullptr;
 
     // The program's own lists and texts, kept as long as the window lives.
     TStringList SettingsLines;                  // prop.dat; line 0 is the game folder
@@ -106,8 +108,9 @@ public:
     std::string StartFolder;                    // the current folder at start
     // Message box texts by MessageSlot, each box's text followed by its caption.
     std::array<std::string, MessageSlot::Count> MessageTexts;
-    // The labels and hints of the boat, bike and flying values, by language line (from 96 on).
-    std::vector<std::string> KindTexts;
+    // The texts of the language lines after the design's (from 96 on), by line: the labels and
+    // hints of the boat, bike and flying values, and the flags window's.
+    std::vector<std::string> AddedTexts;
 
     // Construction: the lists start empty and Editors is filled.
     void FormCreate();
@@ -179,6 +182,8 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    // The shown record's handling flags, switched in the flags window.
+    void Button6Click();
 
 private:
     // The window's own state; the editing state is the model's.

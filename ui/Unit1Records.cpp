@@ -1,10 +1,13 @@
 // The handlers of the shown record: choosing a section and a record, tracking edits, checking a
 // value when its editor is left, saving, restoring from the backup, copying and pasting values;
 // and the record list and record controls as the editing model sees them.
+#include <optional>
+
 #include "handling/NumberEntry.h"
 #include "platform/SysUtils.h"
 #include "ui/ControlBindings.h"
 #include "ui/Unit1.h"
+#include "ui/Unit3.h"
 
 void TForm1::ListSection(std::int32_t Section) { Editing.ListSection(Section); }
 
@@ -102,6 +105,12 @@ void TForm1::UpdatePasteButton(const TRecordTokens& Shown) { Button5->SetEnabled
 
 void TForm1::Button5Click() { Editing.PasteValues(); }
 
+void TForm1::Button6Click() {
+    if (!Editing.RecordShown()) return;
+    const std::optional<std::string> token = Form3->EditFlags(Editing.ShownTokens().Get(KeptTokenIndex), AddedTexts);
+    if (token) Editing.SetFlagsToken(*token);
+}
+
 void TForm1::ListRecordNames(const std::vector<std::string>& Names) {
     ListBox1->SetItemIndex(-1);
     ListBox1->Items.Assign(TStringList(Names));
@@ -150,8 +159,8 @@ void TForm1::LabelKindEditors() {
             editor->SetText("");
             continue;
         }
-        editor->EditLabel().SetCaption(KindTexts.at(static_cast<std::size_t>(fields[entry]->LabelLine)));
-        editor->SetHint(KindTexts.at(static_cast<std::size_t>(fields[entry]->HintLine)));
+        editor->EditLabel().SetCaption(AddedTexts.at(static_cast<std::size_t>(fields[entry]->LabelLine)));
+        editor->SetHint(AddedTexts.at(static_cast<std::size_t>(fields[entry]->HintLine)));
         editor->SetVisible(true);
     }
 }

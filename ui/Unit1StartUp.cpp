@@ -23,11 +23,9 @@ public:
 
     void SetText(int line, const std::string& text) override {
         // The boat, bike and flying values share the kind editors, which take their texts
-        // when a line of their kind is shown.
-        if (line >= LanguageLineCount)
-            form_.KindTexts.at(static_cast<std::size_t>(line)) = text;
-        else
-            TextBindingOf(line).Apply(form_, text);
+        // when a line of their kind is shown; the flags window takes its own when it opens.
+        if (line >= LanguageLineCount) form_.AddedTexts.at(static_cast<std::size_t>(line)) = text;
+        if (HasTextBinding(line)) TextBindingOf(line).Apply(form_, text);
     }
     void ClearItems(TChoiceList list) override { Box(list).Items.Clear(); }
     void AddItem(TChoiceList list, const std::string& text) override { Box(list).Items.Add(text); }

@@ -237,15 +237,35 @@ public:
     void SetChecked(bool checked) override { As<QCheckBox>().setChecked(checked); }
 };
 
+// Return and the keypad's Enter belong to the window (see FormWidget): the widget does nothing
+// with them and hands them on to its parent. A default push button would click itself, and an
+// editable drop-down take its typed text for a choice.
+class ReturnToWindow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        // Filtered but not accepted: Qt offers the key to the parents next.
+        event->ignore();
+        return true;
+    }
+};
+
 class QtButton : public QtWidgetBase<IButtonWidget> {
 public:
     QtButton(QWidget* parent, IWidgetEvents& events) : QtWidgetBase(new QPushButton(parent)) {
         auto* button = &As<QPushButton>();
         new FocusWatcher(button);
         button->setAutoDefault(false);
+        button->installEventFilter(new ReturnToWindow(button));
         QObject::connect(button, &QPushButton::clicked, button, [&events] { events.UserClicked(); });
     }
     void SetCaption(const std::string& caption) override { As<QPushButton>().setText(FromCp1252(caption)); }
+    void SetDefault(bool isDefault) override { As<QPushButton>().setDefault(isDefault); }
 };
 
 // Rows of the design's height in list boxes and drop-down lists, whatever the style would give.
@@ -337,19 +357,6 @@ protected:
     }
 };
 
-// Typing into an editable drop-down's text is no choice: Return does not turn it into one.
-class ReturnKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        return key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-};
-
 class QtComboBox : public QtWidgetBase<IListWidget> {
 public:
     QtComboBox(QWidget* parent, bool editable, IWidgetEvents& events) : QtWidgetBase(new QComboBox(parent)) {
@@ -362,10 +369,11 @@ public:
         if (editable) {
             // Nothing completes the typed text into an item either.
             box->setCompleter(nullptr);
-            // The keyboard's keys reach the box, which hands them on to its text field
-            // directly, past the field's own filters: both get one.
-            box->installEventFilter(new ReturnKeyFilter(box));
-            box->lineEdit()->installEventFilter(new ReturnKeyFilter(box->lineEdit()));
+            // Typing is no choice, and Return does not make it one. The keyboard's keys reach
+            // the box, which hands them on to its text field directly, past the field's own
+            // filters: both get one.
+            box->installEventFilter(new ReturnToWindow(box));
+            box->lineEdit()->installEventFilter(new ReturnToWindow(box->lineEdit()));
         }
         QObject::connect(box, &QComboBox::currentIndexChanged, box, [this, &events](int index) {
             if (programSetting_ == 0) events.UserChose(index);
@@ -438,7 +446,8 @@ public:
 // ---------------------------------------------------------------- the window
 
 // The form's top-level widget: a close asked for by the window system (the title bar's close
-// button) goes through the form's own close, which decides and hides the window itself.
+// button) goes through the form's own close, which decides and hides the window itself. Return
+// and Escape that no control took come up to it and go to the form.
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(IFormEvents& events) : events_(events) { setAttribute(Qt::WA_DeleteOnClose, false); }
@@ -449,6 +458,14 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         if (!closing) events_.CloseRequested();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+        if (!dialogKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return QWidget::keyPressEvent(event);
+        event->accept();
+        events_.UserPressedDialogKey(key == Qt::Key_Escape ? TDialogKey::Escape : TDialogKey::Return);
     }
 
 private:

@@ -407,6 +407,9 @@ public:
     Win32Button(IWidget& parent, IWidgetEvents& events)
         : Win32Control(parent, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events_(events) {}
     void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), WideFromCp1252(caption).c_str()); }
+    void SetDefault(bool isDefault) override {
+        SendMessageW(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
     void Notify(WORD code) override {
         if (code == BN_CLICKED) events_.UserClicked();
     }
@@ -848,11 +851,29 @@ bool MovedByTab(HWND root, Win32Form& form, MSG& message) {
     return true;
 }
 
+// Return (the keypad's Enter too) and Escape go to the form, which clicks its buttons for them,
+// unless the control with the focus wants them (an open drop-down list closes on them). Left to
+// IsDialogMessage they would become IDOK and IDCANCEL, or a focused default button's own click,
+// as each system's dialog manager sees fit. Untranslated, they type nothing.
+bool PressedDialogKey(Win32Form& form, MSG& message) {
+    const HWND focus = GetFocus();
+    const auto wants = focus != nullptr ? SendMessageW(focus, WM_GETDLGCODE, message.wParam,
+                                                       reinterpret_cast<LPARAM>(&message))
+                                        : 0;
+    if ((wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0) return false;
+    if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0) return true;
+    form.Events().UserPressedDialogKey(message.wParam == VK_ESCAPE ? TDialogKey::Escape : TDialogKey::Return);
+    return true;
+}
+
 bool IsDialogMessageOfOurs(MSG& message) {
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
     const auto form = Forms().find(root);
     if (root == nullptr || form == Forms().end()) return false;
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && MovedByTab(root, *form->second, message))
+        return true;
+    if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) &&
+        PressedDialogKey(*form->second, message))
         return true;
     return IsDialogMessageW(root, &message);
 }

@@ -253,6 +253,21 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{2, RecordLine("CARA", {{1, "4321"}, {30, "kept-a"}})}}, 2, 0, true, false, true, Cars, 0,
                    "4321"},
+        EditingRow{"NewFlagsAreAnEditThatTheNextCommitWrites", &TwoSections,
+                   [](EditingModelTest& t) {
+                       t.model.SetFlagsToken("C00B");
+                       EXPECT_FALSE(t.model.EditsClean());
+                       EXPECT_EQ(t.model.HandlingLines().Get(2), TwoSections[2]) << "not yet committed";
+                       t.Select(1);
+                   },
+                   {{2, RecordLine("CARA", {{1, "1000"}, {30, "C00B"}})}}, 2, 1, true, true, true, Cars, 1, "2000"},
+        EditingRow{"NewFlagsReachNoBoatLine", &GameShaped,
+                   [](EditingModelTest& t) {
+                       t.model.ListSection(1);
+                       t.model.SetFlagsToken("C00B");
+                       t.Select(1);
+                   },
+                   {}, 5, 1, true, true, false, {"BOATA", "BOATB"}, 1, "0.5"},
         EditingRow{"ASaveWithoutAGameFolderFailsLikeAnyOther", &TwoSections,
                    [](EditingModelTest& t) {
                        t.Type(1, "4321");

@@ -4,6 +4,7 @@
 // included.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/SysUtils.h"
 #include "tests/platform/ProbeForm.h"
 #include "tests/support/FormTesting.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {
@@ -354,6 +356,117 @@ TEST_F(EventRules, TwoEditorsThatBothKeepTheFocusDoNotHandItToAndFro) {
     EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
 }
 
+// ---------------------------------------------------------------- the dialog keys
+
+struct KeyRow {
+    const char* name;
+    const char* focus;  // the control that has the focus when the key is pressed
+    Key key;
+    Events expected;
+};
+void PrintTo(const KeyRow& row, std::ostream* out) { *out << row.name; }
+
+class DialogKeys : public EventRules, public testing::WithParamInterface<KeyRow> {};
+
+// Return clicks the focused button, else the default button Ok; Escape the cancel button. The
+// key acts once, types nothing, moves no focus (so no editor exits) and toggles nothing.
+TEST_P(DialogKeys, ClickTheFocusedDefaultOrCancelButtonOnce) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Edit1->SetText("5");
+    form->Edit2->SetText("6");
+    form->Editable->SetText("typed");
+    TControl* focus = form->FindControl(GetParam().focus);
+    ASSERT_NE(focus, nullptr);
+    focus->SetFocus();
+    ASSERT_TRUE(HoldsKeyboardFocus(*focus));
+    Take();
+    PressKey(GetParam().key);
+    HandlePendingEvents();
+    EXPECT_EQ(Take(), GetParam().expected);
+    EXPECT_TRUE(focus->Focused());
+    EXPECT_TRUE(HoldsKeyboardFocus(*focus));
+    EXPECT_EQ(form->Edit1->Text(), "5");
+    EXPECT_EQ(form->Edit2->Text(), "6");
+    EXPECT_EQ(form->Editable->Text(), "typed");
+    EXPECT_EQ(form->Editable->ItemIndex(), -1) << "the typed text is no choice";
+    EXPECT_FALSE(form->Check->Checked());
+    EXPECT_TRUE(ShownOnScreen(*form));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogKeys,
+    testing::Values(KeyRow{"ReturnInAnEditor", "Edit1", Key::Return, {"Ok.Click"}},
+                    KeyRow{"KeypadEnterInAnEditorInAFrame", "Edit2", Key::Enter, {"Ok.Click"}},
+                    KeyRow{"ReturnOnACheckBox", "Check", Key::Return, {"Ok.Click"}},
+                    KeyRow{"ReturnOnADropDownList", "Choice", Key::Return, {"Ok.Click"}},
+                    KeyRow{"ReturnInAnEditableDropDown", "Editable", Key::Return, {"Ok.Click"}},
+                    KeyRow{"ReturnOnAListBox", "List", Key::Return, {"Ok.Click"}},
+                    KeyRow{"ReturnOnAFocusedButton", "Button", Key::Return, {"Button.Click"}},
+                    KeyRow{"KeypadEnterOnAFocusedButton", "Button", Key::Enter, {"Button.Click"}},
+                    KeyRow{"ReturnOnTheFocusedDefaultButton", "Ok", Key::Return, {"Ok.Click"}},
+                    KeyRow{"ReturnOnTheFocusedCancelButton", "Cancel", Key::Return, {"Cancel.Click"}},
+                    KeyRow{"EscapeInAnEditor", "Edit1", Key::Escape, {"Cancel.Click"}},
+                    KeyRow{"EscapeInAnEditableDropDown", "Editable", Key::Escape, {"Cancel.Click"}},
+                    KeyRow{"EscapeOnADropDownList", "Choice", Key::Escape, {"Cancel.Click"}},
+                    KeyRow{"EscapeOnAListBox", "List", Key::Escape, {"Cancel.Click"}},
+                    KeyRow{"EscapeOnAFocusedButton", "Button", Key::Escape, {"Cancel.Click"}},
+                    KeyRow{"EscapeOnTheFocusedDefaultButton", "Ok", Key::Escape, {"Cancel.Click"}},
+                    KeyRow{"SpaceOnAFocusedButton", "Button", Key::Space, {"Button.Click"}},
+                    KeyRow{"SpaceOnTheFocusedDefaultButton", "Ok", Key::Space, {"Ok.Click"}}),
+    RowName());
+
+TEST_F(EventRules, WithoutADefaultOrCancelButtonTheUserCanReachTheKeysDoNothing) {
+    form->OnCloseQuery = [this](bool&) { Log("CloseQuery"); };
+    ASSERT_TRUE(ShowActive(*form));
+    form->Edit1->SetFocus();
+    form->Ok->SetEnabled(false);
+    form->Cancel->SetVisible(false);
+    Take();
+    PressKey(Key::Return);
+    PressKey(Key::Escape);
+    EXPECT_EQ(Take(), Events{});
+
+    form->Ok->SetEnabled(true);
+    form->Ok->SetDefault(false);
+    form->Cancel->SetVisible(true);
+    form->Cancel->SetCancel(false);
+    PressKey(Key::Return);
+    PressKey(Key::Escape);
+    EXPECT_EQ(Take(), Events{}) << "Escape closes no window by itself";
+    EXPECT_TRUE(ShownOnScreen(*form));
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
+}
+
+// The open list of a drop-down closes on either key, and the window's buttons stay untouched.
+TEST_F(EventRules, AnOpenDropDownListTakesReturnAndEscapeItself) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Choice->SetItemIndex(1);
+    form->Choice->SetFocus();
+    Take();
+    for (const Key key : {Key::Escape, Key::Return}) {
+        SCOPED_TRACE(key == Key::Escape ? "Escape" : "Return");
+        ClickInto(*form->Choice);
+        ASSERT_TRUE(ListIsOpen(*form->Choice));
+        PressKey(key);
+        HandlePendingEvents();
+        EXPECT_FALSE(ListIsOpen(*form->Choice));
+        EXPECT_EQ(Take(), Events{});
+        EXPECT_EQ(form->Choice->ItemIndex(), 1);
+        // Qt's offscreen platform gives the window back no keyboard focus after a popup.
+        EXPECT_TRUE(form->Choice->Focused());
+    }
+}
+
+TEST_F(EventRules, TheDefaultButtonLooksLikeOne) {
+    EXPECT_TRUE(LooksLikeDefaultButton(*form->Ok));
+    EXPECT_FALSE(LooksLikeDefaultButton(*form->Button));
+    EXPECT_FALSE(LooksLikeDefaultButton(*form->Cancel)) << "a cancel button looks like any other";
+    form->Ok->SetDefault(false);
+    form->Button->SetDefault(true);
+    EXPECT_FALSE(LooksLikeDefaultButton(*form->Ok));
+    EXPECT_TRUE(LooksLikeDefaultButton(*form->Button));
+}
+
 // ---------------------------------------------------------------- the window's life
 
 TEST_F(EventRules, CloseQueryMayRefuseAndOnCloseFollowsOnlyAnAcceptedClose) {
@@ -443,15 +556,15 @@ TEST_F(EventRules, TheLabelOfAnEditorSitsAboveIt) {
 TEST_F(EventRules, TabFollowsTheTabOrderThroughTheFrame) {
     ASSERT_TRUE(ShowActive(*form));
     form->Edit1->SetFocus();
-    const std::vector<TControl*> expected = {form->Edit2, form->Check,    form->Choice,
-                                             form->List,  form->Button,   form->Editable, form->Edit1};
+    const std::vector<TControl*> expected = {form->Edit2,    form->Check, form->Choice, form->List, form->Button,
+                                             form->Editable, form->Ok,    form->Cancel, form->Edit1};
     for (TControl* next : expected) {
         PressTab();
         EXPECT_TRUE(HoldsKeyboardFocus(*next)) << "expected " << next->Name();
         EXPECT_TRUE(next->Focused()) << "expected " << next->Name();
     }
-    const std::vector<TControl*> backwards = {form->Editable, form->Button, form->List, form->Choice,
-                                              form->Check,    form->Edit2,  form->Edit1};
+    const std::vector<TControl*> backwards = {form->Cancel, form->Ok,    form->Editable, form->Button, form->List,
+                                              form->Choice, form->Check, form->Edit2,    form->Edit1};
     for (TControl* previous : backwards) {
         PressShiftTab();
         EXPECT_TRUE(HoldsKeyboardFocus(*previous)) << "back to " << previous->Name();

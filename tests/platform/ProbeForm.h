@@ -1,6 +1,6 @@
 // The probe window of the event-rule tests on a real widget set: a small window with a control
-// of each kind that has events, some of them in a frame, and a fixture that shows it with every
-// handler writing into one log.
+// of each kind that has events, some of them in a frame, a default and a cancel button, and a
+// fixture that shows it with every handler writing into one log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -50,6 +50,16 @@ public:
         Editable->SetBounds(100, 110, 120, 21);
         Editable->SetTabOrder(5);
         Editable->Items.Assign(TStringList({"Deutsch.txt", "English.txt"}));
+        Ok = Make<TButton>(this, "Ok");
+        Ok->SetBounds(240, 250, 80, 25);
+        Ok->SetTabOrder(6);
+        Ok->SetCaption("OK");
+        Ok->SetDefault(true);
+        Cancel = Make<TButton>(this, "Cancel");
+        Cancel->SetBounds(330, 250, 80, 25);
+        Cancel->SetTabOrder(7);
+        Cancel->SetCaption("Cancel");
+        Cancel->SetCancel(true);
         OnCreate = [this] { createdWithControls.push_back(FindControl("Editable") != nullptr); };
     }
 
@@ -61,6 +71,8 @@ public:
     TListBox* List;
     TButton* Button;
     TComboBox* Editable;
+    TButton* Ok;
+    TButton* Cancel;
     std::vector<bool> createdWithControls;
 };
 
@@ -77,6 +89,8 @@ protected:
         form->List->OnClick = [this] { Log("List.Click"); };
         form->Button->OnClick = [this] { Log("Button.Click"); };
         form->Editable->OnChange = [this] { Log("Editable.Change"); };
+        form->Ok->OnClick = [this] { Log("Ok.Click"); };
+        form->Cancel->OnClick = [this] { Log("Cancel.Click"); };
     }
     void TearDown() override {
         Application->DestroyForms();

@@ -448,6 +448,15 @@ void FakeUser::PressSpace(const TControl& control) {
     Act(*target);
 }
 
+void FakeUser::PressReturn(const TForm& window) { PressDialogKey(window, TDialogKey::Return, "press Return in"); }
+
+void FakeUser::PressEscape(const TForm& window) { PressDialogKey(window, TDialogKey::Escape, "press Escape in"); }
+
+void FakeUser::PressDialogKey(const TForm& window, TDialogKey key, const char* name) {
+    auto* form = dynamic_cast<FakeForm*>(Reach(window, name));
+    if (form != nullptr) form->events_.UserPressedDialogKey(key);
+}
+
 void FakeUser::Step(FakeWidget& target, int by) {
     auto& list = dynamic_cast<FakeList&>(target);
     const int index = list.ItemIndex() < 0 ? (by > 0 ? 0 : -1) : list.ItemIndex() + by;

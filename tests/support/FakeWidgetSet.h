@@ -159,9 +159,13 @@ public:
         : FakeWidgetOf(set, FakeKind::Button, &parent, &events) {}
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption) override { caption_ = caption; }
+    // Drawn as its window's default button.
+    bool IsDefault() const { return isDefault_; }
+    void SetDefault(bool isDefault) override { isDefault_ = isDefault; }
 
 private:
     std::string caption_;
+    bool isDefault_ = false;
 };
 
 // A list box, a pick-only drop-down or an editable one. Changing the items leaves no selection
@@ -357,6 +361,10 @@ public:
     void PressTab(const TForm& window);
     // On the focused check box (toggles) or button (clicks).
     void PressSpace(const TControl& control);
+    // Return or Escape in a window: no control of the fake has a use for them, so they go to the
+    // window's form whatever has the focus, and nothing else happens.
+    void PressReturn(const TForm& window);
+    void PressEscape(const TForm& window);
     // Arrow keys on the focused list or drop-down: the next or previous entry, none past the ends.
     void PressDown(const TControl& list);
     void PressUp(const TControl& list);
@@ -372,6 +380,7 @@ private:
     static bool MoveFocus(FakeWidget& to);
     static void Act(FakeWidget& target);
     static void Step(FakeWidget& list, int by);
+    static void PressDialogKey(const TForm& window, TDialogKey key, const char* name);
 };
 
 // A program on the fake widget set for the life of the object: its application object, the

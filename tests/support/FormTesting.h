@@ -57,7 +57,8 @@ void TurnWheelOver(TControl& control, int notches);
 void PressMouseOver(TControl& control);
 void ReleaseMouseOver(TControl& control);
 
-enum class Key { Tab, Return, Escape, Delete, Backspace, End, Space, Up, Down };
+// Enter is the keypad's.
+enum class Key { Tab, Return, Escape, Delete, Backspace, End, Space, Up, Down, Enter };
 // A key pressed and released on the control that has the focus.
 void PressKey(Key key);
 inline void PressTab() { PressKey(Key::Tab); }
@@ -77,6 +78,8 @@ bool ListIsOpen(const TControl& box);
 void CloseList(TControl& box);
 // A button shows itself pressed, or holds the mouse as a pressed button does.
 bool ButtonLooksPressed(const TControl& button);
+// A button is drawn as its window's default button.
+bool LooksLikeDefaultButton(const TControl& button);
 
 // A plain window of the widget set beside the program's forms, for the focus to go to.
 class OtherWindow {

@@ -85,6 +85,7 @@ const std::map<int, TextTarget>& DesignedTextTargets() {
         byLine[91] = {"Button3", TextTarget::Caption};
         byLine[94] = {"Button4", TextTarget::Caption};
         byLine[95] = {"Button5", TextTarget::Caption};
+        byLine[191] = {"Button6", TextTarget::Caption};  // the flags button, after the design's lines
         return byLine;
     }();
     return targets;
@@ -105,7 +106,7 @@ TEST_F(ControlBindings, EveryLanguageLineReachesItsDesignedControl) {
     PrepareGame(HandlingText({"; cars", RecordLine("CARA"), "; end"}));
     MakeFolder(LanguagesPath());
     std::string numbered;
-    for (int line = 0; line < LanguageLineCount; ++line) numbered += "L" + std::to_string(line) + "\r\n";
+    for (int line = 0; line < KnownLanguageLineCount(); ++line) numbered += "L" + std::to_string(line) + "\r\n";
     WriteFile(Joined(LanguagesPath(), "Numbered.txt"), numbered);
     Start();
     ASSERT_TRUE(dialogs->Boxes().empty());

@@ -244,11 +244,13 @@ protected:
 TEST_F(MainWindowDesignTest, ControlsAreCreatedInDesignOrderWithTheirKindPlaceSizeAndTabOrder) {
     std::vector<std::string> designed;
     for (const ControlRow& row : Design) designed.push_back(row.name);
-    // The design's controls, in its order; the editors of the other kinds of line come with
-    // the program (see TheKindEditorsWaitHiddenFirstInTheRecordFrame).
+    // The design's controls, in its order; the editors of the other kinds of line and the
+    // flags button come with the program (see TheKindEditorsWaitHiddenFirstInTheRecordFrame and
+    // TheFlagsButtonFitsTheFramesFreeCornerAfterPaste).
     std::vector<std::string> created;
     for (const TControl* control : form->AllControls())
-        if (std::find(form->KindEditors.begin(), form->KindEditors.end(), control) == form->KindEditors.end())
+        if (std::find(form->KindEditors.begin(), form->KindEditors.end(), control) == form->KindEditors.end() &&
+            control != form->Button6)
             created.push_back(control->Name());
     EXPECT_EQ(created, designed);
 
@@ -288,6 +290,27 @@ TEST_F(MainWindowDesignTest, TheKindEditorsWaitHiddenFirstInTheRecordFrame) {
         EXPECT_LE(editor->Top() + editor->Height(), form->Button4->Top() - 8);
     }
     EXPECT_EQ(form->GroupBox1->Controls().front(), form->KindEditors.front()) << "made first, so first at order 0";
+}
+
+// The flags button sits right of the paste button, as far from the frame's edge as the design's
+// controls sit from its left edge, and touches no designed control.
+TEST_F(MainWindowDesignTest, TheFlagsButtonFitsTheFramesFreeCornerAfterPaste) {
+    const TButton* flags = form->Button6;
+    EXPECT_EQ(flags->Parent(), form->GroupBox1);
+    EXPECT_EQ(flags->Top(), form->Button5->Top());
+    EXPECT_EQ(flags->Height(), form->Button5->Height());
+    EXPECT_EQ(flags->Left(), form->Button5->Left() + form->Button5->Width() + 8);
+    EXPECT_EQ(flags->Left() + flags->Width(), form->GroupBox1->Width() - 8);
+    EXPECT_EQ(flags->TabOrder(), form->Button5->TabOrder() + 1);
+    EXPECT_TRUE(flags->Visible());
+    for (const TControl* control : form->GroupBox1->Controls()) {
+        if (control == flags || !control->Visible()) continue;
+        const bool apart = control->Left() + control->Width() <= flags->Left() ||
+                           flags->Left() + flags->Width() <= control->Left() ||
+                           control->Top() + control->Height() <= flags->Top() ||
+                           flags->Top() + flags->Height() <= control->Top();
+        EXPECT_TRUE(apart) << control->Name();
+    }
 }
 
 TEST_F(MainWindowDesignTest, ControlsCarryTheirDesignTextsAndStates) {
@@ -368,7 +391,8 @@ TEST_F(MainWindowDesignTest, MembersHoldTheirInitialValuesAfterFormCreate) {
 TEST_F(MainWindowDesignTest, TabMovesThroughEveryControlInTheDesignedFocusOrder) {
     ShowWithoutStartUp();
     ASSERT_FALSE(HasFatalFailure());
-    // Button5 is skipped while it is disabled, FileListBox1 because it is never shown.
+    // Button5 is skipped while it is disabled, FileListBox1 because it is never shown; the flags
+    // button follows the copy and paste buttons.
     ExpectTabOrder({form->LabeledEdit1,  form->LabeledEdit2,  form->LabeledEdit3,  form->LabeledEdit4,
                     form->LabeledEdit5,  form->LabeledEdit6,  form->LabeledEdit7,  form->LabeledEdit8,
                     form->LabeledEdit9,  form->LabeledEdit10, form->LabeledEdit11, form->LabeledEdit12,
@@ -377,15 +401,15 @@ TEST_F(MainWindowDesignTest, TabMovesThroughEveryControlInTheDesignedFocusOrder)
                     form->LabeledEdit18, form->LabeledEdit19, form->LabeledEdit23, form->LabeledEdit24,
                     form->LabeledEdit25, form->LabeledEdit26, form->LabeledEdit20, form->LabeledEdit21,
                     form->LabeledEdit22, form->ComboBox4,     form->ComboBox5,     form->Button4,
-                    form->Button1,       form->ComboBox6,     form->Button2,       form->Button3,
-                    form->ComboBox1,     form->ListBox1,      form->LabeledEdit1});
+                    form->Button6,       form->Button1,       form->ComboBox6,     form->Button2,
+                    form->Button3,       form->ComboBox1,     form->ListBox1,      form->LabeledEdit1});
 }
 
 TEST_F(MainWindowDesignTest, EnabledButton5TakesTheFocusAfterButton4) {
     form->Button5->SetEnabled(true);
     ShowWithoutStartUp();
     ASSERT_FALSE(HasFatalFailure());
-    ExpectTabOrder({form->Button4, form->Button5, form->Button1});
+    ExpectTabOrder({form->Button4, form->Button5, form->Button6, form->Button1});
 }
 
 }  // namespace

@@ -15,21 +15,32 @@
 #include "platform/qt/QtText.h"
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/app/StartedEditor.h"
+#include "ui/Unit3.h"
 
 namespace {
 
-// A shipped language file, and the section whose first record is shown: a car, a boat, a bike
-// or an aircraft, each kind of line with controls of its own.
+// A shipped language file, and what is shown: the first record of a section (a car, a boat, a
+// bike or an aircraft, each kind of line with controls of its own), or the flags window, with
+// the note on its kind bits or with the text for a token that is no word.
 using Look = std::tuple<const char*, int>;
-const char* const SectionNames[] = {"Vehicles", "Boats", "Bikes", "Aircraft"};
+const char* const ShownNames[] = {"Vehicles", "Boats", "Bikes", "Aircraft", "FlagsWindow", "FlagsWindowWithoutAWord"};
 
 class MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
         PrepareLanguage(std::get<0>(GetParam()));
         StartWith(GameShaped);
-        if (std::get<1>(GetParam()) != 0) ChooseEntry(*form->ComboBox1, std::get<1>(GetParam()));
+        window_ = form;
+        const int shown = std::get<1>(GetParam());
+        if (shown >= 1 && shown <= 3) ChooseEntry(*form->ComboBox1, shown);
+        if (shown >= 4) {
+            Form3->PrepareFlags(shown == 4 ? "30004" : "xyz", form->AddedTexts);
+            window_ = Form3;
+        }
     }
+    std::vector<TControl*> Shown() const { return ShownControlsOf(*window_); }
+    std::vector<TComboBox*> ShownChoices() const { return ShownChoicesOf(*window_); }
+    TForm* window_ = nullptr;
 
     int TextWidth(const TControl& control, const std::string& text) const {
         return QtWidgetOf(control)->fontMetrics().horizontalAdvance(FromCp1252(text));
@@ -41,21 +52,21 @@ std::string Describe(const TControl& control, const std::string& text) {
 }
 
 TEST_P(MainWindowLook, EveryControlDrawsInTheWindowsFont) {
-    const QFontInfo window(QtWidgetOf(*form)->font());
+    const QFontInfo window(QtWidgetOf(*window_)->font());
     EXPECT_EQ(window.pixelSize(), 13) << "the design's text height";
-    for (TControl* control : ShownControls()) {
+    for (TControl* control : Shown()) {
         const QFontInfo font(QtWidgetOf(*control)->font());
         EXPECT_EQ(font.family(), window.family()) << control->Name();
         EXPECT_EQ(font.pixelSize(), window.pixelSize()) << control->Name();
     }
-    for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox6}) {
+    for (TComboBox* box : ShownChoices()) {
         const QFontInfo list(static_cast<QComboBox*>(QtWidgetOf(*box))->view()->font());
         EXPECT_EQ(list.family(), window.family()) << box->Name() << "'s list";
     }
 }
 
 TEST_P(MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
-    for (TControl* control : ShownControls()) {
+    for (TControl* control : Shown()) {
         auto* label = dynamic_cast<TLabel*>(control);
         if (label == nullptr || label->Caption().empty()) continue;
         const QWidget* widget = QtWidgetOf(*label);
@@ -64,7 +75,7 @@ TEST_P(MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
         EXPECT_LE(bounds.right(), widget->parentWidget()->width() - 3) << Describe(*label, label->Caption());
         for (const QObject* child : widget->parentWidget()->children()) {
             const auto* neighbour = qobject_cast<const QWidget*>(child);
-            if (neighbour == nullptr || neighbour == widget || !neighbour->isVisibleTo(QtWidgetOf(*form))) continue;
+            if (neighbour == nullptr || neighbour == widget || !neighbour->isVisibleTo(QtWidgetOf(*window_))) continue;
             EXPECT_FALSE(bounds.intersects(neighbour->geometry()))
                 << Describe(*label, label->Caption()) << " runs into " << neighbour->objectName().toStdString();
         }
@@ -72,7 +83,7 @@ TEST_P(MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
 }
 
 TEST_P(MainWindowLook, EveryCaptionFitsItsControl) {
-    for (TControl* control : ShownControls()) {
+    for (TControl* control : Shown()) {
         const int width = QtWidgetOf(*control)->width();
         const QStyle* style = QtWidgetOf(*control)->style();
         if (auto* button = dynamic_cast<TButton*>(control)) {
@@ -89,8 +100,7 @@ TEST_P(MainWindowLook, EveryCaptionFitsItsControl) {
 }
 
 TEST_P(MainWindowLook, EveryChoiceFitsItsBox) {
-    for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4, form->ComboBox5,
-                           form->ComboBox6}) {
+    for (TComboBox* box : ShownChoices()) {
         auto* combo = static_cast<QComboBox*>(QtWidgetOf(*box));
         QStyleOptionComboBox option;
         option.initFrom(combo);
@@ -105,12 +115,12 @@ TEST_P(MainWindowLook, EveryChoiceFitsItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, MainWindowLook,
-                         testing::Combine(testing::Values("English.txt", "German.txt"), testing::Range(0, 4)),
+                         testing::Combine(testing::Values("English.txt", "German.txt"), testing::Range(0, 6)),
                          [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
                              for (const char* c = std::get<0>(info.param); *c != '\0' && *c != '.'; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name + SectionNames[std::get<1>(info.param)];
+                             return name + ShownNames[std::get<1>(info.param)];
                          });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/app/StartedEditor.h"
+#include "ui/Unit3.h"
 
 namespace {
 
@@ -17,18 +18,24 @@ namespace {
 // the window is moved to after it was laid out.
 struct Look {
     const char* language;
-    int dpi;      // 0: the system's
-    int section;  // the section whose first record is shown: cars, boats, bikes or aircraft
+    int dpi;    // 0: the system's
+    int shown;  // the first record of a section (0 to 3: vehicles, boats, bikes, aircraft), or the
+                // flags window with the note on its kind bits (4) or for a token that is no word (5)
 };
 
-const char* const SectionNames[] = {"Vehicles", "Boats", "Bikes", "Aircraft"};
+const char* const ShownNames[] = {"Vehicles", "Boats", "Bikes", "Aircraft", "FlagsWindow", "FlagsWindowWithoutAWord"};
 
 class Win32MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
         PrepareLanguage(GetParam().language);
         StartWith(GameShaped);
-        if (GetParam().section != 0) ChooseEntry(*form->ComboBox1, GetParam().section);
+        window_ = form;
+        if (GetParam().shown >= 1 && GetParam().shown <= 3) ChooseEntry(*form->ComboBox1, GetParam().shown);
+        if (GetParam().shown >= 4) {
+            Form3->PrepareFlags(GetParam().shown == 4 ? "30004" : "xyz", form->AddedTexts);
+            window_ = Form3;
+        }
         dpi_ = GetParam().dpi != 0 ? GetParam().dpi : Px(96);
         if (GetParam().dpi != 0) MoveToMonitorOf(dpi_);
     }
@@ -36,7 +43,7 @@ protected:
     // Tells the window, as Windows does, that it is now on a monitor of this DPI, at a size
     // for it.
     void MoveToMonitorOf(int dpi) {
-        const HWND window = Handle(*form);
+        const HWND window = Handle(*window_);
         RECT client{};
         GetClientRect(window, &client);
         RECT outer{0, 0, MulDiv(client.right, dpi, Px(96)), MulDiv(client.bottom, dpi, Px(96))};
@@ -47,12 +54,16 @@ protected:
         Process();
     }
 
+    std::vector<TControl*> Shown() const { return ShownControlsOf(*window_); }
+    std::vector<TComboBox*> ShownChoices() const { return ShownChoicesOf(*window_); }
+    TForm* window_ = nullptr;
+
     // Design pixels at the window's DPI.
     int At(int design) const { return MulDiv(design, dpi_, 96); }
 
 
     std::string NameOf(HWND window) const {
-        for (const TControl* control : ShownControls())
+        for (const TControl* control : Shown())
             if (Handle(*control) == window) return control->Name();
         return "a window of no control";
     }
@@ -80,14 +91,14 @@ std::string Describe(const TControl& control, const std::string& text) {
 }
 
 TEST_P(Win32MainWindowLook, EveryControlDrawsInTheWindowsFont) {
-    const HFONT window = FontOf(Handle(*form->Button1));
+    const HFONT window = FontOf(Handle(*(window_ == form ? form->Button1 : Form3->Button1)));
     ASSERT_NE(window, nullptr);
     LOGFONTW font{};
     GetObjectW(window, sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -(11 * dpi_ / 96)) << "the design's 8 points, rounded down";
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
-    for (TControl* control : ShownControls()) EXPECT_EQ(FontOf(Handle(*control)), window) << control->Name();
-    for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox6}) {
+    for (TControl* control : Shown()) EXPECT_EQ(FontOf(Handle(*control)), window) << control->Name();
+    for (TComboBox* box : ShownChoices()) {
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;
         ASSERT_TRUE(GetComboBoxInfo(Handle(*box), &parts));
@@ -96,7 +107,7 @@ TEST_P(Win32MainWindowLook, EveryControlDrawsInTheWindowsFont) {
 }
 
 TEST_P(Win32MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
-    for (TControl* control : ShownControls()) {
+    for (TControl* control : Shown()) {
         auto* label = dynamic_cast<TLabel*>(control);
         if (label == nullptr || label->Caption().empty()) continue;
         const HWND window = Handle(*label);
@@ -120,7 +131,7 @@ TEST_P(Win32MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
 }
 
 TEST_P(Win32MainWindowLook, EveryCaptionFitsItsControl) {
-    for (TControl* control : ShownControls()) {
+    for (TControl* control : Shown()) {
         const HWND window = Handle(*control);
         const int width = Width(window);
         if (auto* button = dynamic_cast<TButton*>(control)) {
@@ -138,8 +149,7 @@ TEST_P(Win32MainWindowLook, EveryCaptionFitsItsControl) {
 }
 
 TEST_P(Win32MainWindowLook, EveryChoiceFitsItsBox) {
-    for (TComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4, form->ComboBox5,
-                           form->ComboBox6}) {
+    for (TComboBox* box : ShownChoices()) {
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;
         ASSERT_TRUE(GetComboBoxInfo(Handle(*box), &parts));
@@ -157,12 +167,15 @@ INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook,
                                          Look{"English.txt", 0, 1}, Look{"German.txt", 0, 1},
                                          Look{"English.txt", 0, 2}, Look{"German.txt", 0, 2},
                                          Look{"English.txt", 0, 3}, Look{"German.txt", 0, 3},
-                                         Look{"German.txt", 144, 2}, Look{"German.txt", 144, 3}),
+                                         Look{"German.txt", 144, 2}, Look{"German.txt", 144, 3},
+                                         Look{"English.txt", 0, 4}, Look{"German.txt", 0, 4},
+                                         Look{"English.txt", 0, 5}, Look{"German.txt", 0, 5},
+                                         Look{"German.txt", 144, 4}),
                          [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
                              for (const char* c = info.param.language; *c != '\0' && *c != '.'; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             if (info.param.section != 0) name += SectionNames[info.param.section];
+                             if (info.param.shown != 0) name += ShownNames[info.param.shown];
                              if (info.param.dpi != 0) name += "MovedTo" + std::to_string(info.param.dpi) + "Dpi";
                              return name;
                          });

@@ -516,6 +516,172 @@ TEST_F(ControlRules, FocusMovesWhileAnExitHandlerRunsAreNoExits) {
     EXPECT_EQ(Take(), Events{"Edit2.Exit"});
 }
 
+// ---------------------------------------------------------------- default and cancel buttons
+
+// A dialog-like window: an editor, a check box, a plain button, and in a frame the default
+// button Ok and the cancel button Cancel.
+class TButtonsForm : public TForm {
+public:
+    TButtonsForm() : TForm("ButtonsForm") {
+        SetBounds(10, 10, 300, 200);
+        Edit = Make<TLabeledEdit>(this, "Edit");
+        Edit->SetBounds(8, 24, 80, 21);
+        Edit->SetTabOrder(0);
+        Check = Make<TCheckBox>(this, "Check");
+        Check->SetBounds(8, 60, 80, 17);
+        Check->SetTabOrder(1);
+        Other = Make<TButton>(this, "Other");
+        Other->SetBounds(8, 90, 75, 25);
+        Other->SetTabOrder(2);
+        Frame = Make<TGroupBox>(this, "Frame");
+        Frame->SetBounds(100, 90, 180, 60);
+        Frame->SetTabOrder(3);
+        Ok = Make<TButton>(Frame, "Ok");
+        Ok->SetBounds(8, 20, 75, 25);
+        Ok->SetTabOrder(0);
+        Ok->SetDefault(true);
+        Cancel = Make<TButton>(Frame, "Cancel");
+        Cancel->SetBounds(90, 20, 75, 25);
+        Cancel->SetTabOrder(1);
+        Cancel->SetCancel(true);
+    }
+
+    TLabeledEdit* Edit;
+    TCheckBox* Check;
+    TButton* Other;
+    TGroupBox* Frame;
+    TButton* Ok;
+    TButton* Cancel;
+};
+
+// The window shown with the focus in its editor, every handler writing into one log.
+class DialogButtons : public testing::Test {
+public:
+    DialogButtons() {
+        Application->CreateForm(form);
+        form->Edit->OnExit = [this] { Log("Edit.Exit"); };
+        form->Check->OnClick = [this] { Log("Check.Click"); };
+        for (TButton* button : {form->Other, form->Ok, form->Cancel})
+            button->OnClick = [this, button] { Log(button->Name() + ".Click"); };
+        form->OnCloseQuery = [this](bool&) { Log("CloseQuery"); };
+        form->Show();
+        form->Edit->SetFocus();
+    }
+
+    void Log(const std::string& event) { events.push_back(event); }
+    Events Take() { return std::exchange(events, {}); }
+    std::string FocusName() const {
+        const FakeWidget* focus = FakeAs<FakeForm>(*form).Focus();
+        return focus != nullptr ? focus->Name() : "(none)";
+    }
+
+    FakeProgram program;
+    FakeUser user;
+    TButtonsForm* form = nullptr;
+    Events events;
+};
+
+struct ButtonRow {
+    const char* name;
+    void (*arrange)(DialogButtons&);  // sets the scene, the focus included
+    void (*act)(DialogButtons&);
+    Events expected;
+};
+void PrintTo(const ButtonRow& row, std::ostream* out) { *out << row.name; }
+
+class WhatClicksAButton : public DialogButtons, public testing::WithParamInterface<ButtonRow> {};
+
+// Whatever the key or the program clicks, the focus stays where it was: no editor exits.
+TEST_P(WhatClicksAButton, ClicksAsTheRulesSayAndLeavesTheFocus) {
+    GetParam().arrange(*this);
+    Take();
+    const std::string focus = FocusName();
+    GetParam().act(*this);
+    EXPECT_EQ(Take(), GetParam().expected);
+    EXPECT_EQ(FocusName(), focus);
+    EXPECT_TRUE(FakeAs<FakeForm>(*form).IsVisible());
+    EXPECT_FALSE(form->Check->Checked());
+}
+
+void Nothing(DialogButtons&) {}
+void Return(DialogButtons& t) { t.user.PressReturn(*t.form); }
+void Escape(DialogButtons& t) { t.user.PressEscape(*t.form); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, WhatClicksAButton,
+    testing::Values(
+        // Return clicks the focused push button, else the default button.
+        ButtonRow{"ReturnInAnEditor", Nothing, Return, {"Ok.Click"}},
+        ButtonRow{"ReturnOnACheckBox", [](DialogButtons& t) { t.form->Check->SetFocus(); }, Return, {"Ok.Click"}},
+        ButtonRow{"ReturnOnAFocusedButton", [](DialogButtons& t) { t.form->Other->SetFocus(); }, Return,
+                  {"Other.Click"}},
+        ButtonRow{"ReturnOnTheFocusedDefaultButton", [](DialogButtons& t) { t.form->Ok->SetFocus(); }, Return,
+                  {"Ok.Click"}},
+        ButtonRow{"ReturnOnTheFocusedCancelButton", [](DialogButtons& t) { t.form->Cancel->SetFocus(); }, Return,
+                  {"Cancel.Click"}},
+        ButtonRow{"ReturnWithoutADefaultButton", [](DialogButtons& t) { t.form->Ok->SetDefault(false); }, Return, {}},
+        ButtonRow{"ReturnWithTheDefaultButtonDisabled", [](DialogButtons& t) { t.form->Ok->SetEnabled(false); },
+                  Return, {}},
+        ButtonRow{"ReturnWithTheDefaultButtonHidden", [](DialogButtons& t) { t.form->Ok->SetVisible(false); },
+                  Return, {}},
+        ButtonRow{"ReturnWithTheDefaultButtonInAHiddenFrame",
+                  [](DialogButtons& t) { t.form->Frame->SetVisible(false); }, Return, {}},
+        ButtonRow{"ReturnWithTheDefaultButtonInADisabledFrame",
+                  [](DialogButtons& t) { t.form->Frame->SetEnabled(false); }, Return, {}},
+        ButtonRow{"ReturnPassesOverADefaultButtonThatCannotBeReached",
+                  [](DialogButtons& t) {
+                      t.form->Other->SetDefault(true);
+                      t.form->Other->SetVisible(false);
+                  },
+                  Return, {"Ok.Click"}},
+        // Escape clicks the cancel button, whatever has the focus, and closes nothing itself.
+        ButtonRow{"EscapeInAnEditor", Nothing, Escape, {"Cancel.Click"}},
+        ButtonRow{"EscapeOnAFocusedButton", [](DialogButtons& t) { t.form->Other->SetFocus(); }, Escape,
+                  {"Cancel.Click"}},
+        ButtonRow{"EscapeOnTheFocusedDefaultButton", [](DialogButtons& t) { t.form->Ok->SetFocus(); }, Escape,
+                  {"Cancel.Click"}},
+        ButtonRow{"EscapeWithoutACancelButton", [](DialogButtons& t) { t.form->Cancel->SetCancel(false); }, Escape,
+                  {}},
+        ButtonRow{"EscapeWithTheCancelButtonDisabled", [](DialogButtons& t) { t.form->Cancel->SetEnabled(false); },
+                  Escape, {}},
+        ButtonRow{"EscapeWithTheCancelButtonInAHiddenFrame",
+                  [](DialogButtons& t) { t.form->Frame->SetVisible(false); }, Escape, {}},
+        // The space bar clicks the focused button only.
+        ButtonRow{"SpaceOnAFocusedButton", [](DialogButtons& t) { t.form->Other->SetFocus(); },
+                  [](DialogButtons& t) { t.user.PressSpace(*t.form->Other); }, {"Other.Click"}},
+        // The program's click is the user's, as long as the user could click the button.
+        ButtonRow{"ClickByProgram", Nothing, [](DialogButtons& t) { t.form->Other->Click(); }, {"Other.Click"}},
+        ButtonRow{"ClickByProgramOnADisabledButton", [](DialogButtons& t) { t.form->Other->SetEnabled(false); },
+                  [](DialogButtons& t) { t.form->Other->Click(); }, {}},
+        ButtonRow{"ClickByProgramOnAHiddenButton", [](DialogButtons& t) { t.form->Other->SetVisible(false); },
+                  [](DialogButtons& t) { t.form->Other->Click(); }, {}},
+        ButtonRow{"ClickByProgramOnAButtonInADisabledFrame", [](DialogButtons& t) { t.form->Frame->SetEnabled(false); },
+                  [](DialogButtons& t) { t.form->Ok->Click(); }, {}}),
+    RowName());
+
+TEST_F(DialogButtons, TheDefaultButtonIsDrawnAsOne) {
+    EXPECT_TRUE(FakeAs<FakeButton>(*form->Ok).IsDefault());
+    EXPECT_FALSE(FakeAs<FakeButton>(*form->Cancel).IsDefault()) << "a cancel button looks like any other";
+    form->Ok->SetDefault(false);
+    form->Other->SetDefault(true);
+    EXPECT_FALSE(FakeAs<FakeButton>(*form->Ok).IsDefault());
+    EXPECT_TRUE(FakeAs<FakeButton>(*form->Other).IsDefault());
+}
+
+TEST_F(DialogButtons, AFailingHandlerOfTheDefaultButtonIsReportedAndTheNextReturnClicksAgain) {
+    program.Dialogs().ExpectErrorReport();
+    form->Ok->OnClick = [this] {
+        Log("Ok.Click");
+        throw EFileError("cannot write");
+    };
+    user.PressReturn(*form);
+    ASSERT_EQ(program.Dialogs().Boxes().size(), 1u);
+    EXPECT_EQ(program.Dialogs().Boxes()[0].text, "cannot write");
+    program.Dialogs().ExpectErrorReport();
+    user.PressReturn(*form);
+    EXPECT_EQ(Take(), (Events{"Ok.Click", "Ok.Click"}));
+}
+
 // ---------------------------------------------------------------- failures and teardown
 
 struct FailureRow {
@@ -603,6 +769,8 @@ TEST_F(ControlRules, NoHandlerRunsWhileTheWindowIsDestroyed) {
         TComboBox* Choice;
         TButton* Button;
     } controls{form->Edit1, form->Check, form->List, form->Choice, form->Button};
+    form->Button->SetDefault(true);
+    form->Button->SetCancel(true);
     program.Widgets().WidgetDestroyed = [&](FakeWidget&) {
         if (std::exchange(acted, true)) return;
         user.Type(*controls.Edit1, "7");
@@ -610,6 +778,8 @@ TEST_F(ControlRules, NoHandlerRunsWhileTheWindowIsDestroyed) {
         user.Choose(*controls.List, 1);
         user.Choose(*controls.Choice, 1);
         user.Click(*controls.Button);
+        user.PressReturn(window);
+        user.PressEscape(window);
         user.RequestClose(window);
     };
     Application->DestroyForms();

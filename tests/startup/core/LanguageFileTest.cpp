@@ -61,8 +61,10 @@ const std::map<int, Targets>& ExpectedTargets() {
         for (int line = 80; line <= 89; ++line) lines[line] = {"slot " + std::to_string(line - 80)};
         lines[92] = {"slot 10"};
         lines[93] = {"slot 11"};
-        // The labels and hints of the boat (14 values), bike (15) and flying (18) lines.
-        for (int line = 96; line < 96 + 2 * (14 + 15 + 18); ++line) lines[line] = {"text " + std::to_string(line)};
+        // The labels and hints of the boat (14 values), bike (15) and flying (18) lines, then the
+        // flags window's texts and its 28 flags' labels and hints.
+        for (int line = 96; line < 96 + 2 * (14 + 15 + 18) + 7 + 2 * 28; ++line)
+            lines[line] = {"text " + std::to_string(line)};
         return lines;
     }();
     return targets;
@@ -78,7 +80,7 @@ TEST(LanguageFile, EveryLineGoesToItsTargetAndLine52Nowhere) {
         found[std::stoi(entry.substr(equals + 2))].push_back(entry.substr(0, equals));
     }
     EXPECT_EQ(found, ExpectedTargets());
-    EXPECT_EQ(KnownLanguageLineCount(), 190);
+    EXPECT_EQ(KnownLanguageLineCount(), 253);
 }
 
 // A file of the design's 96 lines is complete: the labels and hints of the boat, bike and flying
@@ -136,7 +138,7 @@ TEST(LanguageFile, LinesAreAppliedInTheirOrderAndEachBoxIsEmptiedBeforeItIsFille
     int line = 95;
     for (auto later = last + 1; later != targets.applied.end(); ++later)
         EXPECT_EQ(later->substr(0, later->find('=')), "text " + std::to_string(++line));
-    EXPECT_EQ(line, 189);
+    EXPECT_EQ(line, 252);
 }
 
 TEST(LanguageFile, ShortFilesApplyEverythingUpToTheFirstMissingLine) {
@@ -171,7 +173,9 @@ TEST(LanguageFile, LinesAreTakenWholeBlanksAndLongFilesIncluded) {
     ApplyLanguageLines(lines, targets);
     EXPECT_EQ(targets.applied[0], "text 0=  Masse ");
     EXPECT_EQ(targets.applied[1], "text 1=");
-    EXPECT_EQ(targets.applied.back(), "text 189=L189") << "lines past the last known one are ignored";
+    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 64)], "text 189=L189");
+    EXPECT_EQ(targets.applied.back(), "text 252=Not drawn when looking behind in first person; set on the helicopters (0x8000000)")
+        << "a line the file lacks has the program's text";
 }
 
 TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {

@@ -2,6 +2,7 @@
 
 #include "tests/support/HandlingFixtures.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 StartedEditor::StartedEditor() : previousFolder_(std::filesystem::current_path()) {
     std::filesystem::current_path(start_.Path());
@@ -30,6 +31,7 @@ void StartedEditor::Start() {
     if (useDefaultLanguage && !std::filesystem::exists(LanguagesPath())) PrepareLanguage();
     Application->CreateForm(form);
     Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
     WatchForCredits();
     form->Show();
 }
@@ -71,13 +73,21 @@ bool Shows(const TControl& control) {
 
 }  // namespace
 
-std::vector<TControl*> StartedEditor::ShownControls() const {
+std::vector<TControl*> StartedEditor::ShownControls() const { return ShownControlsOf(*form); }
+
+std::vector<TComboBox*> StartedEditor::ShownChoicesOf(const TForm& window) const {
+    std::vector<TComboBox*> boxes;
+    for (TControl* control : ShownControlsOf(window))
+        if (auto* box = dynamic_cast<TComboBox*>(control)) boxes.push_back(box);
+    return boxes;
+}
+
+std::vector<TControl*> StartedEditor::ShownControlsOf(const TForm& window) const {
     std::vector<TControl*> controls;
-    for (TControl* control : form->AllControls())
-        if (control->Widget() != nullptr && Shows(*control)) controls.push_back(control);
-    for (TLabeledEdit* editor : form->Editors)
-        if (Shows(editor->EditLabel())) controls.push_back(&editor->EditLabel());
-    for (TLabeledEdit* editor : form->KindEditors)
-        if (Shows(editor->EditLabel())) controls.push_back(&editor->EditLabel());
+    for (TControl* control : window.AllControls()) {
+        if (control->Widget() == nullptr || !Shows(*control)) continue;
+        controls.push_back(control);
+        if (auto* editor = dynamic_cast<TLabeledEdit*>(control)) controls.push_back(&editor->EditLabel());
+    }
     return controls;
 }

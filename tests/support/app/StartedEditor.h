@@ -54,6 +54,10 @@ public:
     // included (the file list is never shown, and has no widget; the controls of the kinds of
     // record line not shown are hidden).
     std::vector<TControl*> ShownControls() const;
+    // The same of another window, the flags window say.
+    std::vector<TControl*> ShownControlsOf(const TForm& window) const;
+    // The drop-downs among them.
+    std::vector<TComboBox*> ShownChoicesOf(const TForm& window) const;
 
     // Asks the main window to close as its close button does. When the credits window comes,
     // it is closed at once; true when it came.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -119,8 +120,9 @@ void TurnWheelOver(TControl& control, int notches) {
 
 void PressKey(Key key) {
     static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace,
-                                   Qt::Key_End, Qt::Key_Space,  Qt::Key_Up,     Qt::Key_Down};
-    if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, keys[static_cast<int>(key)]);
+                                   Qt::Key_End, Qt::Key_Space,  Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Enter};
+    const Qt::KeyboardModifiers modifiers = key == Key::Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, keys[static_cast<int>(key)], modifiers);
 }
 
 void PressShiftTab() {
@@ -155,6 +157,11 @@ void CloseList(TControl& box) { static_cast<QComboBox*>(Widget(box))->hidePopup(
 
 bool ButtonLooksPressed(const TControl& button) {
     return static_cast<const QAbstractButton*>(Widget(button))->isDown() || QWidget::mouseGrabber() != nullptr;
+}
+
+bool LooksLikeDefaultButton(const TControl& button) {
+    const auto* pushButton = qobject_cast<const QPushButton*>(Widget(button));
+    return pushButton != nullptr && pushButton->isDefault();
 }
 
 struct OtherWindow::Window {

@@ -100,9 +100,9 @@ void PressAt(HWND window, POINT at) {
     Process();
 }
 
-void PressVirtualKey(UINT key) {
+void PressVirtualKey(UINT key, bool extended) {
     if (!FocusHeld()) return;
-    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 | (extended ? 1 << 24 : 0);
     PostMessageW(GetFocus(), WM_KEYDOWN, key, scan | 1);
     Process();
     if (GetFocus() == nullptr) return;
@@ -260,8 +260,9 @@ void TurnWheelOver(TControl& control, int notches) {
 }
 
 void PressKey(Key key) {
-    static const UINT keys[] = {VK_TAB, VK_RETURN, VK_ESCAPE, VK_DELETE, VK_BACK, VK_END, VK_SPACE, VK_UP, VK_DOWN};
-    PressVirtualKey(keys[static_cast<int>(key)]);
+    static const UINT keys[] = {VK_TAB,   VK_RETURN, VK_ESCAPE, VK_DELETE, VK_BACK,
+                                VK_END,   VK_SPACE,  VK_UP,     VK_DOWN,   VK_RETURN};
+    PressVirtualKey(keys[static_cast<int>(key)], key == Key::Enter);
 }
 
 bool ListIsOpen(const TControl& box) { return IsWindowVisible(ComboBoxInfo(box).hwndList) != FALSE; }
@@ -273,6 +274,10 @@ void CloseList(TControl& box) {
 
 bool ButtonLooksPressed(const TControl& button) {
     return (SendMessageW(Handle(button), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0 || GetCapture() != nullptr;
+}
+
+bool LooksLikeDefaultButton(const TControl& button) {
+    return (GetWindowLongPtrW(Handle(button), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 // A static control as a window of its own.

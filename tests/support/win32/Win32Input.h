@@ -23,8 +23,9 @@ bool Activate(HWND window);
 void ClickAt(HWND window, POINT at);
 // Only the press: the release goes elsewhere.
 void PressAt(HWND window, POINT at);
-// A key pressed and released on the control that has the focus.
-void PressVirtualKey(UINT key);
+// A key pressed and released on the control that has the focus; an extended key is one of the
+// keys the keyboard has twice, as the keypad's Enter.
+void PressVirtualKey(UINT key, bool extended = false);
 
 std::wstring WindowTextOf(HWND window);
 // A child window's place in its parent's client area, in the display's pixels.
