@@ -235,6 +235,10 @@ private:
     bool LoadAndApplyChosenLanguage();
     bool ApplyLanguageLinesOrReport();
     std::string LanguageFilePath() const;
+    // The language box's entry of the file prop.dat remembers; the first for none.
+    int RememberedLanguageEntry() const;
+    // Puts the chosen language file's name into the settings, after the game folder.
+    void RememberChosenLanguage();
     void CloseQuietly();
 
     // Start-up steps: loading what prop.dat names, or the first setup that asks for the game's

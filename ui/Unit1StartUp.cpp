@@ -86,7 +86,7 @@ bool TForm1::RunLanguageSteps() {
         return false;
     }
     ComboBox6->Items.Assign(FileListBox1->Items.Lines());
-    ComboBox6->SetItemIndex(0);
+    ComboBox6->SetItemIndex(RememberedLanguageEntry());
     try {
         return LoadLanguage();
     } catch (...) {
@@ -130,6 +130,24 @@ std::string TForm1::LanguageFilePath() const {
     return LanguageFolderPath(StartFolder) + PathDelim + FileListBox1->FileName(ComboBox6->ItemIndex());
 }
 
+int TForm1::RememberedLanguageEntry() const {
+    TStringList settings;
+    try {
+        settings.LoadFromFile(SettingsFilePath(StartFolder));
+    } catch (const EFileError&) {
+        // No settings yet, as before the first setup: the first file, as ever.
+        return 0;
+    }
+    const std::string remembered = RememberedLanguage(settings);
+    for (int entry = 0; entry < FileListBox1->Items.Count(); ++entry)
+        if (FileListBox1->FileName(entry) == remembered) return entry;
+    return 0;
+}
+
+void TForm1::RememberChosenLanguage() {
+    RememberLanguage(SettingsLines, FileListBox1->FileName(ComboBox6->ItemIndex()));
+}
+
 void TForm1::CloseQuietly() {
     QuietClose = true;
     Close();
@@ -159,4 +177,8 @@ void TForm1::ComboBox6Change() {
         ComboBox6->SetItemIndex(AppliedLanguageEntry);
     }
     for (std::size_t n = 0; n < choices.size(); ++n) choices[n]->SetItemIndex(selected[n]);
+    if (!complete || SettingsLines.Count() == 0) return;
+    // The next start applies the language chosen last.
+    RememberChosenLanguage();
+    SettingsLines.SaveToFile(SettingsFilePath(StartFolder));
 }

@@ -229,6 +229,56 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile, testing::Values("English.txt", 
                              return std::string(info.param).substr(0, std::string(info.param).find('.'));
                          });
 
+// The language chosen last comes back at the next start: prop.dat keeps it in line 1, after the
+// game folder.
+TEST_F(Languages, TheLanguageChosenLastIsAppliedAtTheNextStart) {
+    PrepareGame(HandlingText(Records));
+    PrepareLanguage("English.txt");
+    PrepareLanguage("German.txt");
+    Start();
+    ASSERT_TRUE(ShowActive(*form));
+    EXPECT_EQ(form->ComboBox6->Text(), "English.txt");
+    ChooseEntry(*form->ComboBox6, 1);
+    EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\nGerman.txt\r\n");
+    EXPECT_TRUE(CloseMainWindow());
+
+    Application->DestroyForms();
+    Start();
+    EXPECT_EQ(form->ComboBox6->Text(), "German.txt");
+    EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Masse");
+    EXPECT_EQ(form->HandlingLines.Count(), static_cast<int>(Records.size())) << "line 0 is still the game folder";
+}
+
+// A prop.dat that names no language, or one that is gone, gives the first file.
+struct RememberedRow {
+    const char* name;
+    const char* secondLine;  // null for a prop.dat of one line
+    const char* applied;
+};
+void PrintTo(const RememberedRow& row, std::ostream* out) { *out << row.name; }
+
+class RememberedLanguage : public Languages, public testing::WithParamInterface<RememberedRow> {};
+
+TEST_P(RememberedLanguage, ChoosesTheFileAtStart) {
+    PrepareGame(HandlingText(Records));
+    PrepareLanguage("English.txt");
+    PrepareLanguage("German.txt");
+    const RememberedRow& row = GetParam();
+    WriteSettings(GamePath() + "\r\n" + (row.secondLine ? std::string(row.secondLine) + "\r\n" : ""));
+    Start();
+    EXPECT_TRUE(dialogs->Boxes().empty());
+    EXPECT_EQ(form->ComboBox6->Text(), row.applied);
+    EXPECT_EQ(form->HandlingLines.Count(), static_cast<int>(Records.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, RememberedLanguage,
+    testing::Values(RememberedRow{"Remembered", "German.txt", "German.txt"},
+                    RememberedRow{"OneLineAsTheFirstSetupWritesIt", nullptr, "English.txt"},
+                    RememberedRow{"ARememberedFileThatIsGone", "Klingon.txt", "English.txt"},
+                    RememberedRow{"AnEmptyLine", "", "English.txt"}),
+    RowName());
+
 class LanguageSwitch : public Languages {
 protected:
     // The shipped German texts, as Deutsch.txt listed before English.txt, are applied at start;
