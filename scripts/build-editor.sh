@@ -6,4 +6,6 @@ build="$repo/build/release"
 
 "$repo/scripts/install-packages.sh"
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWENDRIX_TESTS=OFF
-cmake --build "$build" --target wendrix
+# Everything the install needs (the program and its man page), so that `cmake --install` works
+# on this build as it stands.
+cmake --build "$build"
