@@ -31,4 +31,4 @@ xvfb-run -a -s "-screen 0 800x560x24" bash -c '
   size=${geometry%% *}
   place=${geometry##* }
   import -window root -crop "${size%%+*}${place}" +repage "$2"
-  kill $app' "$repo/scripts/wine-run.sh" "$repo/build/windows/wendrix/wendrix.exe" "$out" "$section"
+  kill $app' "$repo/scripts/wine-run.sh" "$repo/build/windows/wendrix-1.0-windows-x64/wendrix.exe" "$out" "$section"
