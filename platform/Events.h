@@ -43,6 +43,9 @@ private:
 
 using TNotifyEvent = TEvent<>;
 using TCloseQueryEvent = TEvent<bool&>;
+// A Ctrl key combination pressed in a window: the letter ('A' to 'Z'), and whether the handler
+// acted on it.
+using TShortCutEvent = TEvent<char, bool&>;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<TCloseAction&>;

@@ -156,6 +156,13 @@ bool TForm::UserMovedFocus(IWidget& from, IWidget& /*to*/) {
 // As on the design's desktop: Return clicks the button that has the focus, else the first
 // default button the user can reach; Escape the first such cancel button. Nothing else acts on
 // these keys, so the focus stays, no editor exits, and Escape closes no window by itself.
+bool TForm::UserPressedShortCut(char letter) {
+    if (destroying_ || !OnShortCut) return false;
+    bool handled = false;
+    DispatchEvent(this, [this, letter, &handled] { OnShortCut(letter, handled); });
+    return handled;
+}
+
 void TForm::UserPressedDialogKey(TDialogKey key) {
     if (destroying_) return;
     if (TButton* button = ButtonFor(key)) button->Click();

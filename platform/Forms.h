@@ -41,6 +41,8 @@ public:
     TNotifyEvent OnShow;
     TCloseQueryEvent OnCloseQuery;
     TCloseEvent OnClose;
+    // Ctrl with a letter, pressed anywhere in the window; a handler that acts on it sets Handled.
+    TShortCutEvent OnShortCut;
 
     void Show();
     void Hide();
@@ -81,6 +83,7 @@ private:
     bool UserMovedFocus(IWidget& from, IWidget& to) override;
     void CloseRequested() override { Close(); }
     void UserPressedDialogKey(TDialogKey key) override;
+    bool UserPressedShortCut(char letter) override;
     // The button the key clicks; null for none.
     TButton* ButtonFor(TDialogKey key) const;
     void ScaleChanged() override { FitLabelsToCaptions(); }

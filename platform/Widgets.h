@@ -71,6 +71,9 @@ public:
     // it (an open drop-down list closes on it; an editor, a list, a check box or a button has
     // none). The focus stays where it is.
     virtual void UserPressedDialogKey(TDialogKey key) = 0;
+    // The user held Ctrl and pressed a letter ('A' to 'Z') that the control with the focus took
+    // no use of. True when the form acted on it; otherwise the key goes on as before.
+    virtual bool UserPressedShortCut(char letter) = 0;
     // The window is drawn at another scale now (moved to a monitor of another DPI): texts take
     // other widths in the design's pixels than they did.
     virtual void ScaleChanged() = 0;

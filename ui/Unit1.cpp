@@ -125,6 +125,7 @@ void TForm1::DesignWindow() {
     OnShow = TNotifyEvent(this, &TForm1::FormShow);
     OnCloseQuery = TCloseQueryEvent(this, &TForm1::FormCloseQuery);
     OnClose = TCloseEvent(this, &TForm1::FormClose);
+    OnShortCut = TShortCutEvent(this, &TForm1::FormShortCut);
 }
 
 // GroupBox1 holds the controls of the shown record.

@@ -123,6 +123,9 @@ public:
     // The user chose another language file from the language box.
     void ComboBox6Change();
 
+    // Ctrl+S saves, as the save button does.
+    void FormShortCut(char Key, bool& Handled);
+
     // Closing: the field checks, the offer to save and the credits window.
     void FormCloseQuery(bool& CanClose);
     void FormClose(TCloseAction& Action);
@@ -215,6 +218,9 @@ private:
     bool CheckValueEditor(int Entry);
     // The same for entry n of the kind editors, with the shown kind's bounds.
     bool CheckKindEditor(int Entry);
+    // Checks the value editor that has the focus, as leaving it would; false when it was
+    // rejected.
+    bool CheckFocusedValue();
     // Checks every value editor of the shown kind, in order, each rejected one with its own
     // message; false when any was rejected.
     bool CheckShownValues();

@@ -27,6 +27,22 @@ void TForm1::ComboBox5Change() { Editing.RecordControlsChanged(); }
 
 void TForm1::Button1Click() { SaveHandlingFile(); }
 
+// The keyboard's save: the focus stays in the field, so its value is checked as a click on the
+// save button would check it on the way out, and a rejected value saves nothing.
+void TForm1::FormShortCut(char Key, bool& Handled) {
+    if (Key != 'S') return;
+    Handled = true;
+    if (CheckFocusedValue()) Button1Click();
+}
+
+bool TForm1::CheckFocusedValue() {
+    for (int entry = 0; entry < ValueEditorCount; ++entry)
+        if (Editors[entry]->Focused()) return CheckValueEditor(entry);
+    for (int entry = 0; entry < KindEditorCount; ++entry)
+        if (KindEditors[static_cast<std::size_t>(entry)]->Focused()) return CheckKindEditor(entry);
+    return true;
+}
+
 bool TForm1::SaveHandlingFile() {
     try {
         Editing.SaveHandlingFile(SettingsLines);

@@ -866,12 +866,21 @@ bool PressedDialogKey(Win32Form& form, MSG& message) {
     return true;
 }
 
+// Ctrl with a letter, as the keyboard's translation gives it (the control characters 1 to 26),
+// goes to the form first; a letter it does not act on goes on to the control, whose own keys
+// (Ctrl+A, Ctrl+C, ...) keep working.
+bool PressedShortCut(Win32Form& form, const MSG& message) {
+    if (message.wParam < 1 || message.wParam > 26) return false;
+    return form.Events().UserPressedShortCut(static_cast<char>('A' + message.wParam - 1));
+}
+
 bool IsDialogMessageOfOurs(MSG& message) {
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
     const auto form = Forms().find(root);
     if (root == nullptr || form == Forms().end()) return false;
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && MovedByTab(root, *form->second, message))
         return true;
+    if (message.message == WM_CHAR && PressedShortCut(*form->second, message)) return true;
     if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) &&
         PressedDialogKey(*form->second, message))
         return true;

@@ -156,6 +156,27 @@ TEST_F(ShownRecord, LeavingAnEditorChecksItsNumberAndOnlyAChangedTextMarksTheRec
     EXPECT_TRUE(form->HasUnsavedChanges());
 }
 
+// Ctrl+S saves as the save button does; the value in the field the focus is in is checked first,
+// as leaving it for the button would check it.
+TEST_F(ShownRecord, ControlSSavesAfterCheckingTheFieldItIsPressedIn) {
+    StartWith(TwoSections);
+    TypeInto(*form->LabeledEdit2, "25");
+    PressControlKey('S');
+    EXPECT_EQ(form->LabeledEdit2->Text(), "20") << "clamped as on leaving";
+    EXPECT_TRUE(form->LabeledEdit2->Focused());
+    EXPECT_NE(ReadFile(HandlingPath()).find(RecordLine("CARA", {{1, "1000"}, {2, "20"}, {30, "kept-a"}})),
+              std::string::npos);
+    EXPECT_FALSE(form->HasUnsavedChanges());
+
+    const std::string onDisk = ReadFile(HandlingPath());
+    dialogs->ExpectMessageBox(TMsgAnswer::OK);
+    TypeInto(*form->LabeledEdit1, "heavy");
+    PressControlKey('S');
+    ASSERT_EQ(dialogs->Boxes().size(), 1u);
+    EXPECT_EQ(dialogs->Boxes()[0].text, Slot(MessageSlot::InvalidNumberText));
+    EXPECT_EQ(ReadFile(HandlingPath()), onDisk) << "a rejected value saves nothing";
+}
+
 TEST_F(ShownRecord, TextThatIsNoNumberIsReportedAndKeepsTheFocus) {
     StartWith(TwoSections);
     dialogs->ExpectMessageBox(TMsgAnswer::OK);

@@ -553,6 +553,29 @@ TEST_F(EventRules, TheLabelOfAnEditorSitsAboveIt) {
     EXPECT_EQ(label.top + label.height + 3, editor.top) << "3 pixels above the editor, in its frame";
 }
 
+// Ctrl with a letter reaches the window's OnShortCut from the control the focus is in, with no
+// exit and no typing, whether the window acts on it or not.
+TEST_F(EventRules, ControlWithALetterReachesTheWindowAndWhatItLeavesGoesOn) {
+    ASSERT_TRUE(ShowActive(*form));
+    std::string letters;
+    form->OnShortCut = [&letters](char letter, bool& handled) {
+        letters += letter;
+        handled = letter == 'S';
+    };
+    form->Edit1->SetText("12");
+    form->Edit1->SetFocus();
+    Take();
+    PressControlKey('S');
+    EXPECT_EQ(letters, "S");
+    EXPECT_EQ(form->Edit1->Text(), "12");
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
+    PressControlKey('Q');
+    EXPECT_EQ(letters, "SQ") << "the window hears a letter it leaves";
+    EXPECT_EQ(form->Edit1->Text(), "12") << "and nothing is typed for it";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
+    EXPECT_TRUE(Take().empty()) << "no exit, no change, no click";
+}
+
 TEST_F(EventRules, TabFollowsTheTabOrderThroughTheFrame) {
     ASSERT_TRUE(ShowActive(*form));
     form->Edit1->SetFocus();

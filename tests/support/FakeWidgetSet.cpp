@@ -452,6 +452,11 @@ void FakeUser::PressReturn(const TForm& window) { PressDialogKey(window, TDialog
 
 void FakeUser::PressEscape(const TForm& window) { PressDialogKey(window, TDialogKey::Escape, "press Escape in"); }
 
+bool FakeUser::PressShortCut(const TForm& window, char letter) {
+    auto* form = dynamic_cast<FakeForm*>(Reach(window, "press a Ctrl key in"));
+    return form != nullptr && form->events_.UserPressedShortCut(letter);
+}
+
 void FakeUser::PressDialogKey(const TForm& window, TDialogKey key, const char* name) {
     auto* form = dynamic_cast<FakeForm*>(Reach(window, name));
     if (form != nullptr) form->events_.UserPressedDialogKey(key);

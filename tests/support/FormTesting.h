@@ -64,6 +64,8 @@ void PressKey(Key key);
 inline void PressTab() { PressKey(Key::Tab); }
 // Tab with the Shift key held down, as the keyboard holds it.
 void PressShiftTab();
+// A letter ('A' to 'Z') with the Ctrl key held down, on the control that has the focus.
+void PressControlKey(char letter);
 // Characters (code page 1252) typed into the control that has the focus.
 void TypeText(const std::string& text);
 // Clicks into an editor (or an editable drop-down's text field), selects its whole text and

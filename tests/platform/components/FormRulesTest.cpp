@@ -95,6 +95,24 @@ TEST_F(FormRules, CreateRunsOnceForEachWindowAfterAllItsControlsExist) {
     EXPECT_EQ(Take(), Events{"Main.Show hidden"});
 }
 
+// Ctrl with a letter goes to the window's OnShortCut, which says whether it acted; a window
+// without one, or one that leaves the letter, lets it go on to the control.
+TEST_F(FormRules, ControlWithALetterReachesTheWindowsShortCutHandler) {
+    main->Show();
+    EXPECT_FALSE(user.PressShortCut(*main, 'S')) << "no handler";
+    std::string letters;
+    main->OnShortCut = [&letters](char letter, bool& handled) {
+        letters += letter;
+        handled = letter == 'S';
+    };
+    EXPECT_TRUE(user.PressShortCut(*main, 'S'));
+    EXPECT_FALSE(user.PressShortCut(*main, 'A'));
+    EXPECT_EQ(letters, "SA");
+    main->OnShortCut = [](char, bool&) { throw std::runtime_error("failed"); };
+    program.Dialogs().ExpectErrorReport();
+    EXPECT_FALSE(user.PressShortCut(*main, 'S')) << "a handler that fails acted on nothing";
+}
+
 // ---------------------------------------------------------------- showing
 
 // The ways a window first comes up: shown, shown modally, or run as the main window.

@@ -129,6 +129,10 @@ void PressShiftTab() {
     if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
+void PressControlKey(char letter) {
+    if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
+}
+
 void TypeText(const std::string& text) {
     if (QWidget* focus = FocusedWidget()) QTest::keyClicks(focus, QString::fromStdString(Utf8FromCp1252(text)));
 }

@@ -126,6 +126,14 @@ void PressShiftTab() {
     EXPECT_TRUE(held) << "the Shift key did not go down";
 }
 
+// As the keyboard's translation delivers Ctrl with a letter: the control character of the
+// letter (Ctrl+A is 1), to the control that has the focus.
+void PressControlKey(char letter) {
+    if (!FocusHeld()) return;
+    PostMessageW(GetFocus(), WM_CHAR, static_cast<WPARAM>(letter - 'A' + 1), 1);
+    Process();
+}
+
 void TypeText(const std::string& text) {
     if (!FocusHeld()) return;
     for (char byte : text)
