@@ -1,6 +1,7 @@
 // The desktop's own message boxes, open-file dialog and error report, on Qt's dialogs: what the
 // application shows unless a test puts its scripted dialogs in their place.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -40,8 +41,9 @@ public:
     }
 
     bool OpenFile(const TOpenDialogRequest& request, std::string& fileName) override {
+        // The user's home, not the folder the program runs in (the launcher's hidden data folder).
         const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                                            QString(), QtFilterOf(request.Filter));
+                                                            QDir::homePath(), QtFilterOf(request.Filter));
         if (chosen.isEmpty()) return false;
         // A path is a name in the file system's own encoding, not a text of the window.
         fileName = QFile::encodeName(chosen).toStdString();

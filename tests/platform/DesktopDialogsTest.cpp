@@ -1,5 +1,6 @@
 // The desktop's own open dialog, answered by a timer as a user would.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -27,6 +28,28 @@ TEST(DesktopDialogs, TheOpenDialogGivesThePathInTheFileSystemsOwnEncoding) {
     std::string chosen;
     ASSERT_TRUE(dialogs->OpenFile({"gta-vc.exe|gta-vc.exe"}, chosen));
     EXPECT_EQ(chosen, folder + "/gta-vc.exe");
+}
+
+// The first setup's dialog opens in the user's home folder, wherever the program was started (the
+// launcher starts it in its hidden data folder).
+TEST(DesktopDialogs, TheOpenDialogStartsInTheUsersHomeFolder) {
+    TempFolder home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.Path()));
+    const std::unique_ptr<IModalDialogs> dialogs = CreateDesktopDialogs();
+    QString shown;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        shown = dialog->directory().absolutePath();
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    watcher.start(20);
+    std::string chosen;
+    EXPECT_FALSE(dialogs->OpenFile({"gta-vc.exe|gta-vc.exe"}, chosen));
+    qputenv("HOME", savedHome);
+    EXPECT_EQ(shown.toStdString(), QDir(QString::fromStdString(home.Path())).absolutePath().toStdString());
 }
 
 }  // namespace
