@@ -5,6 +5,9 @@
 #       and the rest are linked in)
 #   program_checks.sh HasTheFastPictureDecoding PROGRAM.exe
 #       libjpeg-turbo's SIMD code is linked in
+#   program_checks.sh DeclaresItsPrivilegesSystemsAndCopyright PROGRAM.exe
+#       the manifest runs it as the user who starts it and names the Windows versions it is made
+#       for, and its version carries a copyright
 #   program_checks.sh ACrashIsNeverSuccess CRASHING.exe
 #       a program that crashes under scripts/wine-run.sh ends with a non-zero code (and not one
 #       of 125-127, which would be the runner or the shell failing)
@@ -27,6 +30,15 @@ case "$check" in
     symbols=$(x86_64-w64-mingw32-nm "$program")
     grep -q ' T jsimd_idct_islow_avx2$' <<<"$symbols" ||
       { echo "FAILED: no SIMD code of libjpeg-turbo in $program"; exit 1; }
+    ;;
+  DeclaresItsPrivilegesSystemsAndCopyright)
+    # The manifest is kept as its UTF-8 text, the version's strings in UTF-16.
+    grep -aq 'requestedExecutionLevel level="asInvoker"' "$program" ||
+      { echo "FAILED: the manifest asks for no execution level"; exit 1; }
+    grep -aq 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' "$program" ||
+      { echo "FAILED: the manifest names no Windows 10 and 11"; exit 1; }
+    strings -el "$program" | grep -q '^LegalCopyright$' ||
+      { echo "FAILED: the version has no LegalCopyright"; exit 1; }
     ;;
   ACrashIsNeverSuccess)
     # With Wine's own crash handling and a display, the crash would wait for someone to close
