@@ -20,11 +20,12 @@ public:
     virtual void ListRecordNames(const std::vector<std::string>& names) = 0;
     // Selects an entry of the record list, as the program does: no event follows.
     virtual void SelectRecordName(int index) = 0;
-    // Sets the record controls from a record's 33 tokens. A token its control cannot show
-    // fails with the conversion error; the controls set before it keep their new state.
+    // Sets the record controls from a record's tokens, as many as its kind of line has (33 for a
+    // standard line). A token its control cannot show fails with the conversion error; the
+    // controls set before it keep their new state.
     virtual void FillRecordControls(const TRecordTokens& tokens) = 0;
-    // The 33 token texts the record controls stand for; `shown`, the tokens of the shown
-    // record, gives those that no control holds.
+    // The token texts the record controls stand for, as many as `shown` has; `shown`, the
+    // tokens of the shown record, gives those that no control holds.
     virtual TRecordTokens TokensFromRecordControls(const TRecordTokens& shown) const = 0;
 };
 

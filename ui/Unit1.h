@@ -203,7 +203,7 @@ private:
     void SelectRecordName(int Index) override;
     // Sets the record controls from a record's tokens, in the fill order of the field table.
     void FillRecordControls(const TRecordTokens& Tokens) override;
-    // The 33 token texts the record controls stand for.
+    // The token texts the record controls stand for, of the shown record's kind.
     TRecordTokens TokensFromRecordControls(const TRecordTokens& Shown) const override;
     void SetRecordControl(const TRecordControlBinding& Control, const std::string& Token);
     std::string RecordControlToken(const TRecordControlBinding& Control, const TRecordTokens& Shown) const;

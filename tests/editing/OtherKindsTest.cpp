@@ -157,6 +157,20 @@ TEST_F(OtherKinds, TheValuesAShortLineLacksMayStayEmpty) {
     EXPECT_EQ(dialogs->Boxes()[1].text, Slot(MessageSlot::SaveQuestionText));
 }
 
+// The closing checks run over the values of the kind shown: a boat value that is no number
+// keeps the window open, with its message.
+TEST_F(OtherKinds, ABoatValueThatIsNoNumberKeepsTheWindowOpen) {
+    StartWith(CompleteLines());
+    ChooseSection(1);
+    dialogs->ExpectMessageBox(TMsgAnswer::OK);
+    KindEditor(5).SetText("splashy");
+    EXPECT_FALSE(CloseMainWindow());
+    ASSERT_EQ(dialogs->Boxes().size(), 1u);
+    EXPECT_EQ(dialogs->Boxes()[0].text, Slot(MessageSlot::InvalidNumberText));
+    EXPECT_TRUE(ShownOnScreen(*form));
+    EXPECT_TRUE(KindEditor(5).Focused());
+}
+
 TEST_F(OtherKinds, AnEditedBoatBringsTheQuestionAtClosing) {
     StartWith(CompleteLines());
     ChooseSection(1);
