@@ -40,6 +40,12 @@ Pick a vehicle class and a vehicle, change its values (each is checked against i
 when you leave its field) and click the save button to write data\handling.cfg. The language
 box at the bottom right switches between the files of the languages folder.
 
+If saving fails with "could not be written" and the game is under Program Files: Windows lets
+only administrators write there. Give your user write permission to the game's folder (its
+Properties, Security tab), start Wendrix as administrator, or keep the game in a folder of
+your own (for example C:\Games\GTA Vice City). The same holds for Wendrix's own folder, where
+it keeps prop.dat: unpack it somewhere you can write, not under Program Files.
+
 Licence: MIT, see LICENSE.txt. wendrix.exe contains libjpeg-turbo, the MinGW-w64 runtime and
 GCC's runtime libraries; their licences are in the licenses folder.
 This software is based in part on the work of the Independent JPEG Group.

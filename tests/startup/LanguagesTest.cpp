@@ -1,6 +1,7 @@
 // The language files as the editor meets them: listed at start-up, the first one applied,
 // the fatal messages for none or a broken one, and the switch to another while working.
 #include <filesystem>
+#include <sstream>
 
 #include "startup/LanguageFile.h"
 #include "tests/support/HandlingFixtures.h"
@@ -222,6 +223,20 @@ TEST_P(ShippedFile, AppliesEveryLine) {
     ChooseEntry(*form->ComboBox1, 3);
     EXPECT_EQ(form->KindEditors[0]->EditLabel().Caption(), lines.Get(154));
     EXPECT_EQ(form->KindEditors[17]->Hint(), lines.Get(189));
+}
+
+// A path written into a text would show the wrong separator on one of the two systems, so the
+// shipped texts name files and folders in words ("handling.cfg.bak in the game's data folder");
+// the only separator they carry is a unit's.
+TEST_P(ShippedFile, NamesNoPathWithASeparator) {
+    const TStringList lines(TStringList::SplitText(ShippedLanguage(GetParam())));
+    for (int line = 0; line < lines.Count(); ++line) {
+        std::istringstream words(lines.Get(line));
+        for (std::string word; words >> word;) {
+            if (word.find_first_of("/\\") == std::string::npos) continue;
+            EXPECT_EQ(word, "km/h") << "line " << line << ": " << lines.Get(line);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile, testing::Values("English.txt", "German.txt"),

@@ -25,5 +25,6 @@ mkdir "$out/unpacked"
 readme="$out/unpacked/wendrix-1.0-windows-x64/READ-ME.txt"
 grep -q "This software is based in part on the work of the Independent JPEG Group." "$readme" ||
   fail "the read-me lacks the sentence libjpeg-turbo's licence asks for"
+grep -q "Program Files" "$readme" || fail "the read-me does not say what to do when the game is under Program Files"
 grep -q "MIT License" "$out/unpacked/wendrix-1.0-windows-x64/LICENSE.txt" || fail "LICENSE.txt is not the program's licence"
 echo "The zip holds the program, its languages, its licence and the third-party notices."
