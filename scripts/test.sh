@@ -10,7 +10,7 @@ windows="$repo/build/windows-tests"
 "$repo/scripts/install-packages.sh"
 
 # The Windows program and its tests, run under Wine through the toolchain's emulator.
-"$repo/scripts/windows-deps.sh"
+"$repo/scripts/windows-deps.sh" --tests
 cmake -S "$repo" -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DWENDRIX_TESTS=ON
 cmake --build "$windows" --parallel 2

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Prepares the Windows cross build: the MinGW-w64 compiler, nasm and Wine (install-packages.sh
-# windows), Debian's libjpeg-turbo source cross-built as a static library, and GoogleTest
-# (gtest, gmock) cross-built from /usr/src/googletest, both into one prefix; then a Wine prefix
-# ready for tests. Each step is skipped when its result is there, so a second run costs
-# nothing. Prints how long each step took.
+# Prepares the Windows cross build: the MinGW-w64 compiler and nasm (install-packages.sh
+# windows) and Debian's libjpeg-turbo source cross-built as a static library into the build's
+# prefix. With --tests also what the Windows tests need: Wine (install-packages.sh wine),
+# GoogleTest (gtest, gmock) cross-built from /usr/src/googletest into the same prefix, and a
+# Wine prefix ready for tests. Each step is skipped when its result is there, so a second run
+# costs nothing. Prints how long each step took.
 #
-# Usage: scripts/windows-deps.sh
-#        scripts/windows-deps.sh --print-deb-src [APT_DIR]   only show the deb-src entries it
-#                                      would derive from APT_DIR's sources (default /etc/apt)
+# Usage: scripts/windows-deps.sh [--tests]
 # Environment: WENDRIX_WINDOWS_DEPS (default build/windows-deps), JOBS (build jobs, default 2).
 set -euo pipefail
 
@@ -19,11 +18,13 @@ prefix=$deps/prefix
 stamps=$deps/stamps
 jobs=${JOBS:-2}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
+case "${1:-}" in
+  "") tests=no ;;
+  --tests) tests=yes ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 apt_dir=/etc/apt
 mkdir -p "$stamps" "$deps/src" "$deps/build"
-
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
 log() { echo "[windows-deps] $*"; }
 
@@ -38,7 +39,11 @@ step() {
 }
 
 install_packages() {
-  bash "$root/scripts/install-packages.sh" windows
+  if [ "$tests" = yes ]; then
+    bash "$root/scripts/install-packages.sh" --only windows wine
+  else
+    bash "$root/scripts/install-packages.sh" --only windows
+  fi
 }
 
 # The apt source files apt itself reads (sources.list and sources.list.d/*.list, *.sources).
@@ -48,23 +53,6 @@ apt_source_files() {
     [ -f "$f" ] && echo "$f"
   done
   return 0
-}
-
-has_deb_src() {
-  local f
-  while read -r f; do
-    case "$f" in
-      *.sources)
-        # deb822: a stanza whose Types has deb-src and that is not switched off.
-        awk 'BEGIN { RS = ""; found = 0 }
-             { s = tolower($0) }
-             s ~ /(^|\n)types:[^\n]*deb-src/ && s !~ /(^|\n)enabled:[ \t]*no/ { found = 1 }
-             END { exit !found }' "$f" && return 0 ;;
-      *)
-        grep -Eq '^[[:space:]]*deb-src[[:space:]]' "$f" && return 0 ;;
-    esac
-  done < <(apt_source_files)
-  return 1
 }
 
 # Derives deb-src entries mirroring the machine's Debian archives: the entries whose suite is
@@ -125,29 +113,6 @@ derive_deb_src() {
   done < <(apt_source_files)
 }
 
-add_deb_src() {
-  local out822 outlist
-  out822=$(mktemp)
-  outlist=$(mktemp)
-  derive_deb_src "$out822" "$outlist"
-  if [ ! -s "$out822" ] && [ ! -s "$outlist" ]; then
-    rm -f "$out822" "$outlist"
-    echo "found no Debian release archive in the apt sources to mirror as deb-src" >&2
-    return 1
-  fi
-  if [ -s "$out822" ]; then
-    log "adding /etc/apt/sources.list.d/wendrix-deb-src.sources:"
-    sed 's/^/    /' "$out822"
-    "${sudo_cmd[@]}" install -m 0644 "$out822" /etc/apt/sources.list.d/wendrix-deb-src.sources
-  fi
-  if [ -s "$outlist" ]; then
-    log "adding /etc/apt/sources.list.d/wendrix-deb-src.list:"
-    sed 's/^/    /' "$outlist"
-    "${sudo_cmd[@]}" install -m 0644 "$outlist" /etc/apt/sources.list.d/wendrix-deb-src.list
-  fi
-  rm -f "$out822" "$outlist"
-}
-
 jpeg_source_dir() {
   local d
   for d in "$deps"/src/libjpeg-turbo-*/; do
@@ -156,16 +121,25 @@ jpeg_source_dir() {
   return 1
 }
 
+# Gets Debian's libjpeg-turbo source with an apt configuration of the build's own: deb-src
+# entries derived from the machine's sources, package lists and cache under $deps/apt. Nothing
+# under /etc/apt or /var/lib/apt is written, and no root is needed.
 fetch_jpeg_source() {
-  if ! has_deb_src; then
-    add_deb_src || return 1
+  local apt=$deps/apt
+  rm -rf "$apt"
+  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+  derive_deb_src "$apt/sources.list.d/deb-src.sources" "$apt/sources.list" || return 1
+  if [ ! -s "$apt/sources.list.d/deb-src.sources" ] && [ ! -s "$apt/sources.list" ]; then
+    echo "found no Debian release archive in the apt sources to mirror as deb-src" >&2
+    return 1
   fi
-  "${sudo_cmd[@]}" apt-get update -qq || return 1
+  local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "Debug::NoLocking=true")
   # As root apt would hand the download to its sandbox user, who cannot write to the work
   # tree, and warn; download as the caller instead.
-  local sandbox=()
-  if [ "$(id -u)" -eq 0 ]; then sandbox=(-o APT::Sandbox::User=root); fi
-  (cd "$deps/src" && apt-get source -qq "${sandbox[@]}" libjpeg-turbo)
+  if [ "$(id -u)" -eq 0 ]; then options+=(-o APT::Sandbox::User=root); fi
+  apt-get "${options[@]}" update -qq || return 1
+  (cd "$deps/src" && apt-get "${options[@]}" source -qq libjpeg-turbo)
 }
 
 build_jpeg() {
@@ -208,15 +182,6 @@ init_wine() {
   "$root/scripts/wine-run.sh" --init
 }
 
-if [ "${1:-}" = "--print-deb-src" ]; then
-  apt_dir=${2:-/etc/apt}
-  shown=$(mktemp)
-  derive_deb_src "$shown" "$shown"
-  cat "$shown"
-  rm -f "$shown"
-  exit 0
-fi
-
 step "packages" install_packages
 
 if jpeg_source_dir >/dev/null; then
@@ -230,6 +195,8 @@ if [ -f "$stamps/libjpeg-turbo" ] && [ -f "$prefix/lib/libjpeg.a" ]; then
 else
   step "libjpeg-turbo cross-build" build_jpeg
 fi
+
+[ "$tests" = yes ] || exit 0
 
 if [ -f "$stamps/googletest" ] && [ -f "$prefix/lib/libgtest.a" ] && [ -f "$prefix/lib/libgmock.a" ]; then
   log "googletest: $prefix/lib/libgtest.a, libgmock.a (there)"
