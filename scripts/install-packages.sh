@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need, but only those
-# that are missing, so a second run costs nothing. Usage: install-packages.sh [bench] [fuzz]
-# [package] [icons] [windows] (the benchmarks, the fuzz targets, the Debian package, the rendering
-# of the icons and the Windows cross build with its tests under Wine need a few more).
+# that are missing, so a second run costs nothing.
+# Usage: install-packages.sh [--only] [bench] [fuzz] [package] [icons] [windows] [wine]
+# The groups add what the benchmarks, the fuzz targets, the Debian package, the rendering of the
+# icons, the Windows cross build and its tests under Wine need; with --only, just the groups are
+# installed, not the Linux build's packages.
 set -euo pipefail
 
 packages=(
@@ -10,17 +12,23 @@ packages=(
   qt6-base-dev libgtest-dev libjpeg-dev
   fonts-wine fonts-liberation locales
   xvfb xauth x11-utils libx11-dev imagemagick xdotool
-  # The packaging tests: validators for the desktop entry, the metainfo and the man page, and
-  # what CPack needs to build the Debian package and compute its dependencies.
-  desktop-file-utils appstream groff-base dpkg-dev file
+  # The packaging tests: validators for the desktop entry, the metainfo and the man page, what
+  # CPack needs to build the Debian package and compute its dependencies, and lintian for the
+  # package.
+  desktop-file-utils appstream groff-base dpkg-dev file lintian
 )
+if [ "${1:-}" = --only ]; then
+  packages=()
+  shift
+fi
 for group in "$@"; do
   case "$group" in
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     package) packages+=(dpkg-dev file) ;;
     icons) packages+=(librsvg2-bin) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix nasm wine wine64 dpkg-dev xvfb xauth) ;;
+    windows) packages+=(cmake ninja-build g++-mingw-w64-x86-64-posix nasm dpkg-dev) ;;
+    wine) packages+=(wine wine64 xvfb xauth) ;;
     *) echo "unknown package group: $group" >&2; exit 2 ;;
   esac
 done
