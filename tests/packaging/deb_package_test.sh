@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as users get it: built by scripts/package.sh from an optimised
 # configuration of its own, named wendrix_1.0_<arch>.deb, holding the installed tree with the
-# launcher runnable, depending on the Qt 6 and libjpeg packages its program links and on a
-# font for the window, and no sanitizer library. Unpacked, its launcher starts its program.
+# launcher runnable and its changelog, depending on the Qt 6 and libjpeg packages its program
+# links and on a font for the window, and no sanitizer library. Its program is hardened, its
+# file times are clamped for a reproducible build, and lintian finds nothing to complain about
+# but the Maintainer's missing e-mail address. Unpacked, its launcher starts its program.
 # Usage: deb_package_test.sh REPO PACKAGE_BUILD_DIR [WM_CLOSE]
 source "$(dirname "$0")/common.sh"
 [ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 REPO PACKAGE_BUILD_DIR [WM_CLOSE]"
@@ -36,6 +38,7 @@ expect_file usr/share/applications/$id.desktop -rw-r--r--
 expect_file usr/share/metainfo/$id.metainfo.xml -rw-r--r--
 expect_file usr/share/man/man1/wendrix.1.gz -rw-r--r--
 expect_file usr/share/doc/wendrix/copyright -rw-r--r--
+expect_file usr/share/doc/wendrix/changelog.gz -rw-r--r--
 for size in 16 24 32 48 64 128 256; do
   expect_file usr/share/icons/hicolor/${size}x${size}/apps/$id.png -rw-r--r--
 done
@@ -49,7 +52,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = wendrix ] || fail "Package is \"$(field Package)\""
 [ "$(field Version)" = 1.0 ] || fail "Version is \"$(field Version)\""
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is \"$(field Architecture)\""
-case "$(field Section)" in games | utils) ;; *) fail "Section is \"$(field Section)\"" ;; esac
+[ "$(field Section)" = utils ] || fail "Section is \"$(field Section)\", not utils"
 [ -n "$(field Maintainer)" ] || fail "the package has no Maintainer"
 [ -n "$(field Description)" ] || fail "the package has no Description"
 
@@ -66,13 +69,61 @@ if grep -E '^lib(asan|ubsan|tsan|lsan)' "$tmp/depends" >&2; then
   fail "the package depends on the sanitizer runtimes above"
 fi
 
+dpkg-deb --extract "$deb" "$tmp/unpacked" || fail "dpkg-deb cannot unpack $deb"
+
+# The changelog is Debian's, for this version. It and the man page are compressed without a
+# name or time stamp in the gzip header (flags and time all zero).
+gzip -dc "$tmp/unpacked/usr/share/doc/wendrix/changelog.gz" >"$tmp/changelog" ||
+  fail "the changelog is not gzip-compressed"
+changelog_version="$(dpkg-parsechangelog -l "$tmp/changelog" -SVersion 2>"$tmp/changelog.err")"
+[ "$changelog_version" = 1.0 ] && [ ! -s "$tmp/changelog.err" ] ||
+  fail "the changelog's latest version is \"$changelog_version\", not 1.0: $(cat "$tmp/changelog.err")"
+for page in usr/share/doc/wendrix/changelog.gz usr/share/man/man1/wendrix.1.gz; do
+  header="$(od -An -tu1 -j3 -N5 "$tmp/unpacked/$page" | tr -s ' ')"
+  [ "$header" = " 0 0 0 0 0" ] || fail "/$page has a name or time stamp in its gzip header (flags and time:$header)"
+done
+
+# The program is built with the stack protector (lintian below checks RELRO, bind now and the
+# fortified functions).
+readelf --dyn-syms -W "$tmp/unpacked/usr/libexec/wendrix/wendrix" >"$tmp/symbols" ||
+  fail "readelf cannot read the program's symbols"
+grep -q ' __stack_chk_fail@' "$tmp/symbols" || fail "the program is not built with the stack protector"
+
+# A reproducible build: no file of the package is later than SOURCE_DATE_EPOCH, which
+# scripts/package.sh takes (unless given) from the last commit, or outside a git checkout
+# from the changelog.
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+  epoch="$SOURCE_DATE_EPOCH"
+elif git -C "$repo" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  epoch="$(git -C "$repo" log -1 --format=%ct)"
+else
+  epoch="$(dpkg-parsechangelog -l "$repo/packaging/changelog" -STimestamp)"
+fi
+latest="$(date -u -d "@$epoch" '+%F %T')"
+dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time >"$tmp/times" ||
+  fail "cannot list the file times of $deb"
+if awk -v latest="$latest" '$4 " " $5 > latest { print; later = 1 } END { exit !later }' "$tmp/times" >&2; then
+  fail "the files above are later than SOURCE_DATE_EPOCH ($latest UTC)"
+fi
+
+# lintian: no error or warning, nor any of its hardening tags (which it shows as information).
+# The project has no e-mail address, so the Maintainer field and the changelog's trailer name
+# none; the two tags about that are the only ones allowed.
+if ! lintian --display-info --fail-on none "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err"; then
+  cat "$tmp/lintian.log" "$tmp/lintian.err" >&2
+  fail "lintian could not check $deb (its output above)"
+fi
+no_address='^E: [^ ]+ (malformed-contact Maintainer |bogus-mail-host-in-debian-changelog )'
+if grep -E '^(E|W): |^I: [^ ]+ hardening-' "$tmp/lintian.log" | grep -v -E "$no_address" >&2; then
+  fail "lintian reported the errors or warnings above"
+fi
+
 # Unpacked anywhere, the package's own launcher starts the package's program: the main
 # window of the example game folder comes and closing it and the credits ends it with 0.
 if [ -z "$wm_close" ]; then
   echo "The package holds what it must; not started, as wm_close was not built."
   exit 0
 fi
-dpkg-deb --extract "$deb" "$tmp/unpacked" || fail "dpkg-deb cannot unpack $deb"
 home="$tmp/home"
 data="$home/.local/share/wendrix"
 mkdir -p "$data" "$tmp/elsewhere" "$tmp/runtime"

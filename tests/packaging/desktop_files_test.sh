@@ -13,8 +13,7 @@ id=io.github.wendrix.Wendrix
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 
-# The desktop entry: no errors or warnings (hints, such as the second main category, are
-# allowed), and the keys the menus show.
+# The desktop entry: no errors or warnings (hints are allowed), and the keys the menus show.
 [ -f "$desktop" ] || fail "no desktop entry at $desktop"
 desktop-file-validate "$desktop" >"$tmp/validate.log" 2>&1 ||
   fail "desktop-file-validate rejected the desktop entry: $(cat "$tmp/validate.log")"
@@ -28,12 +27,12 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ -x "$prefix/bin/$(key Exec)" ] || fail "Exec names $(key Exec), which is not installed in bin"
 [ "$(key Icon)" = "$id" ] || fail "Icon is \"$(key Icon)\", not the id $id"
 [ "$(key StartupWMClass)" = "Wendrix" ] || fail "StartupWMClass is not the program's window class"
-for category in Game Utility; do
-  case ";$(key Categories)" in
-    *";$category;"*) ;;
-    *) fail "Categories \"$(key Categories)\" lack $category" ;;
-  esac
-done
+# One main category of the menu specification, Utility, so the menus show Wendrix once.
+main_categories="$(key Categories | tr ';' '\n' |
+  grep -x -E 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' |
+  tr '\n' ' ')"
+[ "$main_categories" = "Utility " ] ||
+  fail "Categories \"$(key Categories)\" have the main categories \"$main_categories\", not Utility alone"
 [ -n "$(key Comment)" ] && [ -n "$(key Keywords)" ] || fail "the desktop entry lacks Comment or Keywords"
 
 # The metainfo: valid on its own, and with the desktop entry it launches in the tree.
