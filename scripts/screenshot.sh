@@ -4,28 +4,40 @@
 # used; SECTION 1, 2 or 3 shows the first boat, bike or aircraft, chosen with the arrow key in the
 # section box, which has the focus at start; SECTION flags shows the first car's flags window,
 # opened with a click on its button)
+# SCALE=1.5 or SCALE=2 shoots the window at 150 % or 200 % (Qt's QT_SCALE_FACTOR), on a screen
+# and in a crop that grow with it. BUILD=FOLDER takes the program already built there instead of
+# building build/release.
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "$1")"
 language="${2:-}"
 section="${3:-0}"
-build="$repo/build/release"
-work="$repo/build/screenshot"
+scale="${SCALE:-1}"
+if [ -n "${BUILD:-}" ]; then
+  build="$(realpath -m "$BUILD")"
+  work="$build/screenshot"
+else
+  build="$repo/build/release"
+  work="$repo/build/screenshot"
+  "$repo/scripts/build-editor.sh"
+fi
+# A length in the window's own pixels, in the screen's pixels at the scale.
+scaled() { awk -v pixels="$1" -v scale="$scale" 'BEGIN { printf "%d", pixels * scale + 0.5 }'; }
+if [ "$scale" != 1 ]; then export QT_SCALE_FACTOR="$scale"; fi
 
-"$repo/scripts/build-editor.sh"
 "$repo/scripts/prepare-work-folder.sh" "$work"
 if [ -n "$language" ]; then
   find "$work/languages" -type f ! -name "$language" -delete
 fi
 
 cd "$work"
-xvfb-run -a -s "-screen 0 800x560x24" bash -c '
+xvfb-run -a -s "-screen 0 $(scaled 800)x$(scaled 560)x24" bash -c '
   "$0" & app=$!
   sleep 3
-  crop=668x359+90+120
+  crop=$3
   if [ "$2" = flags ]; then
     # The flags button, in the record frame at the window'"'"'s design position.
-    xdotool mousemove 719 396 click 1
+    xdotool mousemove $4 click 1
     sleep 2
     geometry=$(xwininfo -root -tree | grep -E "\"Handling[ -][Ff]lags\"" | awk "{ print \$(NF-1), \$NF }" | head -1)
     crop="${geometry%% *}"
@@ -36,4 +48,5 @@ xvfb-run -a -s "-screen 0 800x560x24" bash -c '
     sleep 1
   fi
   import -window root -crop "$crop" +repage "$1"
-  kill $app' "$build/wendrix" "$out" "$section"
+  kill $app' "$build/wendrix" "$out" "$section" \
+  "$(scaled 668)x$(scaled 359)+$(scaled 90)+$(scaled 120)" "$(scaled 719) $(scaled 396)"

@@ -6,10 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFile>
 #include <QFocusEvent>
-#include <QFont>
-#include <QFontDatabase>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -34,6 +31,7 @@
 #include "platform/JpegImage.h"
 #include "platform/Resources.h"
 #include "platform/Widgets.h"
+#include "platform/qt/QtFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWidgets.h"
 
@@ -476,17 +474,11 @@ private:
     IFormEvents& events_;
 };
 
-// The family itself when the system has it, else its first substitute that it has.
-QString FamilyOnThisSystem(const QString& family) {
-    if (QFontDatabase::hasFamily(family)) return family;
-    for (const QString& substitute : QFont::substitutes(family))
-        if (QFontDatabase::hasFamily(substitute)) return substitute;
-    return family;
-}
-
 class QtForm : public QtWidgetBase<IFormWidget> {
 public:
-    explicit QtForm(IFormEvents& events) : QtWidgetBase(new FormWidget(events)) {}
+    explicit QtForm(IFormEvents& events)
+        : QtWidgetBase(new FormWidget(events)),
+          font_(new DesignFont(As<QWidget>(), [&events] { events.ScaleChanged(); })) {}
     ~QtForm() override { As<FormWidget>().closing = true; }
 
     // Place and client size: the window system adds its own frame.
@@ -510,9 +502,7 @@ public:
     int ClientWidth() const override { return As<QWidget>().width(); }
     int ClientHeight() const override { return As<QWidget>().height(); }
     void SetFont(const TFont& font) override {
-        QFont qtFont(FamilyOnThisSystem(FromCp1252(font.Name)));
-        qtFont.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
-        As<QWidget>().setFont(qtFont);
+        font_->Set(FromCp1252(font.Name), font.Height < 0 ? -font.Height : font.Height);
     }
     void SetIcon(const std::string& resource) override {
         const std::string bytes = ReadResource(resource);
@@ -541,6 +531,8 @@ public:
 private:
     TBorderStyle style_ = TBorderStyle::bsSizeable;
     QEventLoop* modalLoop_ = nullptr;
+    // Owned by the window.
+    DesignFont* font_;
 };
 
 void FocusWatcher::Left(Qt::FocusReason reason) {
@@ -583,19 +575,6 @@ private:
     static constexpr int ButtonWidth = 17;
 };
 
-// Where Debian's fonts-wine keeps its "MS Sans Serif": bitmap strikes of the design's metrics
-// that fontconfig hides, as it hides every bitmap font, unless the program adds them itself.
-constexpr const char* DesignFontFiles[] = {
-    "/usr/share/wine/fonts/ms_sans_serif.ttf",
-    "/usr/lib/wine/fonts/ms_sans_serif.ttf",
-};
-
-void AddDesignFont() {
-    if (QFontDatabase::hasFamily("MS Sans Serif")) return;
-    for (const char* file : DesignFontFiles)
-        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0) return;
-}
-
 class QtWidgetSet : public IWidgetSet {
 public:
     QtWidgetSet(int& argc, char** argv) : qt_(argc, argv) {
@@ -603,10 +582,8 @@ public:
         QApplication::setQuitOnLastWindowClosed(false);
         qt_.installEventFilter(&pressFilter_);
         QApplication::setStyle(new DesktopStyle);
-        // The design's font is the classic desktop's "MS Sans Serif"; where neither it nor its
-        // metric twin can be had, a font of Arial's narrow metrics keeps the texts in the layout.
-        AddDesignFont();
-        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans Condensed"});
+        // The design's font is the classic desktop's "MS Sans Serif".
+        PrepareDesignFont();
     }
 
     std::unique_ptr<IFormWidget> CreateForm(IFormEvents& events) override { return std::make_unique<QtForm>(events); }
