@@ -203,6 +203,10 @@ inline int FrameCaptionLeft(int frameWidth, int captionWidth, int pixel = 1) {
     return std::clamp(frameWidth - 3 * pixel - captionWidth, 2 * pixel, 8 * pixel);
 }
 
+// The height of a row in list boxes and drop-down lists, in the design's pixels: the design's
+// rows, which both widget sets draw whatever their style or theme would give.
+constexpr int ListRowHeight = 13;
+
 // The toolkit this build of the program runs on, made once before the application object,
 // and its own message boxes and dialogs (which its CreateDialogs gives too).
 std::unique_ptr<IWidgetSet> CreateDesktopWidgetSet(int& argc, char** argv);

@@ -1,0 +1,143 @@
+// The Qt widget set's lists: the list box and the drop-downs (pick-only or with a text field),
+// in rows of the design's height. Filling and selecting by the program raise no choice.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+#include "platform/qt/QtWidgetSetPrivate.h"
+
+namespace qtws {
+
+namespace {
+
+// Rows of the design's height in list boxes and drop-down lists, whatever the style would give.
+class FixedRowHeight : public QStyledItemDelegate {
+public:
+    FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+QStringList QtTextsOf(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) texts << FromCp1252(line);
+    return texts;
+}
+
+class QtListBox : public QtWidgetBase<IListWidget> {
+public:
+    QtListBox(QWidget* parent, IWidgetEvents& events) : QtWidgetBase(new QListWidget(parent)) {
+        auto* list = &As<QListWidget>();
+        new FocusWatcher(list);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setUniformItemSizes(true);
+        list->setItemDelegate(new FixedRowHeight(ListRowHeight, list));
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, &events] {
+            if (programSetting_ > 0) return;
+            const int index = ItemIndex();
+            // A single-selection list never loses its selection to the user (Ctrl+click).
+            if (index < 0 && lastIndex_ >= 0) {
+                SetItemIndex(lastIndex_);
+                return;
+            }
+            lastIndex_ = index;
+            events.UserChose(index);
+        });
+    }
+    void SetItems(const std::vector<std::string>& items) override {
+        ProgramChange change(programSetting_);
+        As<QListWidget>().clear();
+        As<QListWidget>().addItems(QtTextsOf(items));
+        lastIndex_ = ItemIndex();
+    }
+    void AddItem(const std::string& item) override {
+        ProgramChange change(programSetting_);
+        As<QListWidget>().addItem(FromCp1252(item));
+    }
+    int ItemIndex() const override {
+        const auto selected = As<QListWidget>().selectionModel()->selectedIndexes();
+        return selected.isEmpty() ? -1 : selected.front().row();
+    }
+    void SetItemIndex(int index) override {
+        ProgramChange change(programSetting_);
+        auto& list = As<QListWidget>();
+        if (index < 0 || index >= list.count()) {
+            list.clearSelection();
+            list.setCurrentRow(-1, QItemSelectionModel::Clear);
+        } else {
+            list.setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        }
+        lastIndex_ = ItemIndex();
+    }
+    std::string Text() const override {
+        const QListWidgetItem* item = As<QListWidget>().currentItem();
+        return item != nullptr && ItemIndex() >= 0 ? ToCp1252(item->text()) : std::string();
+    }
+    void SetText(const std::string&) override {}
+
+private:
+    int programSetting_ = 0;
+    int lastIndex_ = -1;
+};
+
+class QtComboBox : public QtWidgetBase<IListWidget> {
+public:
+    QtComboBox(QWidget* parent, bool editable, IWidgetEvents& events) : QtWidgetBase(new QComboBox(parent)) {
+        auto* box = &As<QComboBox>();
+        new FocusWatcher(box);
+        box->setEditable(editable);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setItemDelegate(new FixedRowHeight(ListRowHeight, box));
+        box->installEventFilter(new WheelOnlyWhenFocused(box));
+        if (editable) {
+            // Nothing completes the typed text into an item either.
+            box->setCompleter(nullptr);
+            // Typing is no choice, and Return does not make it one. The keyboard's keys reach
+            // the box, which hands them on to its text field directly, past the field's own
+            // filters: both get one.
+            box->installEventFilter(new ReturnToWindow(box));
+            box->lineEdit()->installEventFilter(new ReturnToWindow(box->lineEdit()));
+        }
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [this, &events](int index) {
+            if (programSetting_ == 0) events.UserChose(index);
+        });
+    }
+    void SetItems(const std::vector<std::string>& items) override {
+        ProgramChange change(programSetting_);
+        As<QComboBox>().clear();
+        As<QComboBox>().addItems(QtTextsOf(items));
+    }
+    void AddItem(const std::string& item) override {
+        ProgramChange change(programSetting_);
+        As<QComboBox>().addItem(FromCp1252(item));
+    }
+    int ItemIndex() const override { return As<QComboBox>().currentIndex(); }
+    void SetItemIndex(int index) override {
+        ProgramChange change(programSetting_);
+        As<QComboBox>().setCurrentIndex(index);
+    }
+    std::string Text() const override { return ToCp1252(As<QComboBox>().currentText()); }
+    void SetText(const std::string& text) override {
+        ProgramChange change(programSetting_);
+        if (As<QComboBox>().isEditable()) As<QComboBox>().setEditText(FromCp1252(text));
+    }
+
+private:
+    int programSetting_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<IListWidget> MakeListBox(QWidget* parent, IWidgetEvents& events) {
+    return std::make_unique<QtListBox>(parent, events);
+}
+std::unique_ptr<IListWidget> MakeComboBox(QWidget* parent, bool editable, IWidgetEvents& events) {
+    return std::make_unique<QtComboBox>(parent, editable, events);
+}
+
+}  // namespace qtws
