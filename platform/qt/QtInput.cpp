@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <utility>
 
 #include "platform/qt/QtWidgetSetPrivate.h"
 
@@ -15,48 +14,37 @@ namespace {
 
 // The registered widget that shows `widget` or holds it (a list's viewport, a box's editor).
 IWidget* RegisteredAncestor(const QWidget* widget) {
-    for (; widget != nullptr; widget = widget->parentWidget())
-        if (IWidget* found = Registry().value(widget, nullptr)) return found;
-    return nullptr;
+    return Registry().Holding(widget, [](const QWidget* child) -> const QWidget* { return child->parentWidget(); });
 }
 
 // ---------------------------------------------------------------- clicks
 
-// The click whose press moved the focus out of a control that then took it back is dropped:
-// its press, a double click that belongs to it, and its release if that still comes. Any new
-// press is another click, so nothing of a dropped click can reach the user's next one, in
-// whatever order the press, a message box and the release came.
-bool pressToSwallow = false;
-bool swallowingClick = false;
-
 }  // namespace
 
+TClickGate& Clicks() {
+    static TClickGate gate;
+    return gate;
+}
+
+// Qt tells a press's focus move between the window's copy of the press and the widget's.
 bool MousePressFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             // The window sees a press before the widget under the pointer takes the focus;
             // the widget's copy comes after, and only that one is the dropped click's.
-            if (watched->isWindowType()) return StartClick();
-            return PressReachesWidget();
+            if (watched->isWindowType()) {
+                Clicks().Pressed();
+                return false;
+            }
+            return !Clicks().PressActs();
         case QEvent::MouseButtonDblClick:
-            return swallowingClick;
+            return !Clicks().PressActs();
         case QEvent::MouseButtonRelease:
-            return std::exchange(swallowingClick, false);
+            return !Clicks().ReleaseActs();
         default:
             break;
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool MousePressFilter::StartClick() {
-    pressToSwallow = false;
-    swallowingClick = false;
-    return false;
-}
-
-bool MousePressFilter::PressReachesWidget() {
-    swallowingClick = std::exchange(pressToSwallow, false);
-    return swallowingClick;
 }
 
 // ---------------------------------------------------------------- focus
@@ -75,11 +63,12 @@ void FocusWatcher::Left(Qt::FocusReason reason) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     const QWidget* next = QApplication::focusWidget();
     if (next == nullptr || next->window() != widget_->window()) return;
-    IWidget* from = Registry().value(widget_, nullptr);
+    IWidget* from = Registry().Find(widget_);
     IWidget* to = RegisteredAncestor(next);
     auto* window = dynamic_cast<FormWidget*>(widget_->window());
     if (from == nullptr || to == nullptr || from == to || window == nullptr) return;
-    if (!window->Events().UserMovedFocus(*from, *to) && reason == Qt::MouseFocusReason) pressToSwallow = true;
+    const bool stood = window->Events().UserMovedFocus(*from, *to);
+    if (reason == Qt::MouseFocusReason) Clicks().MoveDecided(stood);
 }
 
 // ---------------------------------------------------------------- keys and the wheel

@@ -3,13 +3,13 @@
 // of each kind of widget. Internal to platform/qt/.
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <string>
 
+#include "platform/WidgetSetRules.h"
 #include "platform/Widgets.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWidgets.h"
@@ -24,8 +24,8 @@ namespace qtws {
 
 // Which wrapper shows which QWidget, so a focus move between QWidgets can be told in the
 // widgets the components know.
-inline QHash<const QWidget*, IWidget*>& Registry() {
-    static QHash<const QWidget*, IWidget*> registry;
+inline TWidgetRegistry<const QWidget*, IWidget>& Registry() {
+    static TWidgetRegistry<const QWidget*, IWidget> registry;
     return registry;
 }
 
@@ -34,9 +34,10 @@ inline QHash<const QWidget*, IWidget*>& Registry() {
 template <class Interface>
 class QtWidgetBase : public Interface, public IQtWidget {
 public:
-    explicit QtWidgetBase(QWidget* widget) : widget_(widget) { Registry().insert(widget, this); }
+    explicit QtWidgetBase(QWidget* widget) : widget_(widget), registered_(widget) { Registry().Add(widget, this); }
     ~QtWidgetBase() override {
-        Registry().remove(widget_.data());
+        // By the address it was registered under: a parent window may have deleted it already.
+        Registry().Remove(registered_);
         // A parent window may have taken its children with it already.
         delete widget_.data();
     }
@@ -63,6 +64,7 @@ protected:
 
 private:
     QPointer<QWidget> widget_;
+    const QWidget* registered_;
 };
 
 inline QWidget* QtParent(IWidget& parent) { return dynamic_cast<IQtWidget&>(parent).QtWidget(); }
@@ -75,10 +77,10 @@ class MousePressFilter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    static bool StartClick();
-    static bool PressReachesWidget();
 };
+
+// The click rule of every press in the program's windows (there is one mouse).
+TClickGate& Clicks();
 
 // A control that the user can move the focus to and from: its focus loss to another control
 // of the same window goes to the window's form, and a refused move by a mouse press drops that
