@@ -1,7 +1,7 @@
 // What the Win32 widget set shows, beyond the event rules it shares with every widget set
 // (tests/platform/EventRulesTest.cpp): fonts and label sizes as Windows draws them, tooltips,
-// list rows, texts outside code page 1252, the message loop's end, and the layout for a
-// monitor of another DPI.
+// the focus order of controls shown late, list rows, texts outside code page 1252, the message
+// loop's end, and the layout for a monitor of another DPI.
 #include "tests/support/win32/Win32Input.h"
 #include <commctrl.h>
 
@@ -22,12 +22,12 @@ void CloseDropDown(const TControl& box) {
     Process();
 }
 
-// The text the tooltip of a control's window shows for it; empty when it shows none.
-std::wstring HintShownFor(const TControl& control) {
+// The tooltip window of a form; null when it has none.
+HWND TooltipOf(const TForm& form) {
     struct Search {
         HWND owner;
         HWND tooltip = nullptr;
-    } search{Handle(*control.OwnerForm())};
+    } search{Handle(form)};
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM data) -> BOOL {
@@ -39,14 +39,20 @@ std::wstring HintShownFor(const TControl& control) {
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
-    if (search.tooltip == nullptr) return {};
+    return search.tooltip;
+}
+
+// The text the tooltip of a control's window shows for it; empty when it shows none.
+std::wstring HintShownFor(const TControl& control) {
+    const HWND tooltip = TooltipOf(*control.OwnerForm());
+    if (tooltip == nullptr) return {};
     wchar_t text[256]{};
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = GetParent(Handle(control));
     tool.uId = reinterpret_cast<UINT_PTR>(Handle(control));
     tool.lpszText = text;
-    SendMessageW(search.tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
     return text;
 }
 
@@ -108,6 +114,38 @@ TEST_F(Win32Widgets, HintsShowOnlyWhenAsked) {
     form->Edit2->SetShowHint(false);
     EXPECT_EQ(HintShownFor(*form->Edit2), L"");
     EXPECT_EQ(HintShownFor(*form->Button), L"Saves");
+}
+
+TEST_F(Win32Widgets, AHintShowsWhileThePointerRestsOnItsControl) {
+    form->Edit2->SetHint("1 bis 50000");
+    form->Edit2->SetShowHint(true);
+    ASSERT_TRUE(ShowActive(*form));
+    const HWND editor = Handle(*form->Edit2);
+    RECT place{};
+    GetWindowRect(editor, &place);
+    POINT at{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    ASSERT_TRUE(SetCursorPos(at.x, at.y));
+    ScreenToClient(editor, &at);
+    PostMessageW(editor, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    EXPECT_TRUE(Eventually([this] {
+        const HWND tooltip = TooltipOf(*form);
+        return tooltip != nullptr && IsWindowVisible(tooltip);
+    })) << "the tooltip shows";
+    EXPECT_EQ(HintShownFor(*form->Edit2), L"1 bis 50000");
+}
+
+// The controls of a frame that is hidden when the window shows get their windows later, in
+// their places in the focus order.
+TEST_F(Win32Widgets, ControlsShownOnlyAfterTheirWindowKeepTheirPlacesInTheTabOrder) {
+    form->Frame->SetVisible(false);
+    ASSERT_TRUE(ShowActive(*form));
+    form->Frame->SetVisible(true);
+    form->Edit1->SetFocus();
+    ASSERT_TRUE(Eventually([this] { return form->Edit1->Focused(); }));
+    for (const TControl* next : std::vector<const TControl*>{form->Edit2, form->Check, form->Choice}) {
+        PressTab();
+        EXPECT_TRUE(Eventually([next] { return next->Focused(); })) << "Tab to " << next->Name();
+    }
 }
 
 TEST_F(Win32Widgets, ListRowsHaveTheDesignsHeightAndTheDropDownOpensBelowTheBox) {
