@@ -13,10 +13,13 @@
 # their ratio are reported.
 #
 # Usage: scripts/bench-windows.sh [RUNS]     (RUNS per program and file, default 11)
-# Builds in build/bench-windows (WENDRIX_BENCH_BUILD to name another), with a Wine prefix and
-# a private Xvfb of its own there, so that no other Wine session disturbs the timings.
+# Builds in build/bench-windows (WENDRIX_BENCH_BUILD to name another), with a Wine prefix of its
+# own there and an Xvfb of its own, so that no other Wine session disturbs the timings.
 # WENDRIX_BENCH_PROGRAM names another wendrix.exe to time (an earlier build, to compare with).
 set -euo pipefail
+if [ -z "${WENDRIX_BENCH_DISPLAY:-}" ]; then
+  WENDRIX_BENCH_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WENDRIX_BENCH_BUILD:-$repo/build/bench-windows}"
 runs="${1:-11}"
@@ -74,8 +77,6 @@ windows_path() { printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"; }
 # Usage: time_run bare|wendrix FOLDER
 time_run() {
   local start end rc=0
-  # Without a DISPLAY of its own the session keeps its private Xvfb.
-  unset DISPLAY
   wendrix_wine_session
   start=$EPOCHREALTIME
   if [ "$1" = bare ]; then

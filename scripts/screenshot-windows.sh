@@ -3,12 +3,17 @@
 # Usage: screenshot-windows.sh OUTPUT.png [LANGUAGE-FILE [SECTION]]   (the language file listed
 # first is used; SECTION 1, 2 or 3 shows the first boat, bike or aircraft, chosen with the arrow
 # key in the section box, which has the focus at start)
+# Environment: SCALE=1.5 or 2 takes it at 150 % or 200 % (Windows' DPI setting, in a Wine prefix
+# of the screenshot's own, so the tests' prefix keeps 96 DPI).
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "$1")"
 language="${2:-}"
 section="${3:-0}"
 work="$repo/build/screenshot-windows"
+scale="${SCALE:-1}"
+dpi=$(awk -v scale="$scale" 'BEGIN { printf "%d", 96 * scale + 0.5 }')
+screen=$(awk -v scale="$scale" 'BEGIN { printf "%dx%dx24", 800 * scale, 560 * scale }')
 
 "$repo/scripts/build-windows.sh" >/dev/null
 "$repo/scripts/prepare-work-folder.sh" "$work"
@@ -17,8 +22,14 @@ if [ -n "$language" ]; then
   find "$work/languages" -type f ! -name "$language" -delete
 fi
 
+if [ "$dpi" != 96 ]; then
+  export WENDRIX_WINEPREFIX="$repo/build/screenshot-windows-prefix-$dpi"
+  "$repo/scripts/wine-run.sh" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+  "$repo/scripts/wine-run.sh" --stop
+fi
+
 cd "$work"
-xvfb-run -a -s "-screen 0 800x560x24" bash -c '
+xvfb-run -a -s "-screen 0 $screen" bash -c '
   "$0" "$1" & app=$!
   sleep 6
   if [ "$3" -gt 0 ]; then

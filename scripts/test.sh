@@ -16,8 +16,10 @@ cmake -S "$repo" -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/ming
 cmake --build "$windows" --parallel 2
 # Wine now and then ends a program right at its start with exit code 1 and no output at all
 # (seen about once in a few hundred starts, in tests that cannot fail that way, such as the
-# file-name masks): a test that fails is run once more.
-(cd "$windows" && ctest --output-on-failure --timeout 300 --repeat until-pass:2)
+# file-name masks): a test that fails is run once more. All run on one X display of their own,
+# as a Wine session is bound to one.
+(cd "$windows" && xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  ctest --output-on-failure --timeout 300 --repeat until-pass:2)
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWENDRIX_SANITIZE=ON -DWENDRIX_TESTS=ON \
   -DWENDRIX_E2E_TESTS=ON -DWENDRIX_WINDOWS_PROGRAM="$windows/wendrix.exe"

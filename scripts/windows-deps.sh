@@ -2,9 +2,9 @@
 # Prepares the Windows cross build: the MinGW-w64 compiler and nasm (install-packages.sh
 # windows) and Debian's libjpeg-turbo source cross-built as a static library into the build's
 # prefix. With --tests also what the Windows tests need: Wine (install-packages.sh wine),
-# GoogleTest (gtest, gmock) cross-built from /usr/src/googletest into the same prefix, and a
-# Wine prefix ready for tests. Each step is skipped when its result is there, so a second run
-# costs nothing. Prints how long each step took.
+# GoogleTest (gtest, gmock) cross-built from /usr/src/googletest into the same prefix; the
+# tests make their Wine prefix themselves. Each step is skipped when its result is there, so a
+# second run costs nothing. Prints how long each step took.
 #
 # Usage: scripts/windows-deps.sh [--tests]
 # Environment: WENDRIX_WINDOWS_DEPS (default build/windows-deps), JOBS (build jobs, default 2).
@@ -178,10 +178,6 @@ build_gtest() {
   dpkg-query -W -f='${Version}\n' googletest >"$stamps/googletest"
 }
 
-init_wine() {
-  "$root/scripts/wine-run.sh" --init
-}
-
 step "packages" install_packages
 
 if jpeg_source_dir >/dev/null; then
@@ -203,5 +199,3 @@ if [ -f "$stamps/googletest" ] && [ -f "$prefix/lib/libgtest.a" ] && [ -f "$pref
 else
   step "googletest cross-build" build_gtest
 fi
-
-step "wine prefix" init_wine
