@@ -80,7 +80,8 @@ _wendrix_prefix_processes() {
   local dir arg0
   for dir in /proc/[0-9]*; do
     arg0=''
-    read -r -d '' arg0 <"$dir/cmdline" 2>/dev/null
+    # The error output first: a process may end between the listing and the read.
+    read -r -d '' arg0 2>/dev/null <"$dir/cmdline"
     case "$arg0" in [A-Za-z]:\\*) ;; *) continue ;; esac
     grep -qzxF "WINEPREFIX=$WINEPREFIX" "$dir/environ" 2>/dev/null && echo "${arg0,,}"
   done
