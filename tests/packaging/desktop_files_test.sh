@@ -27,7 +27,7 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ -x "$prefix/bin/$(key Exec)" ] || fail "Exec names $(key Exec), which is not installed in bin"
 [ "$(key Icon)" = "$id" ] || fail "Icon is \"$(key Icon)\", not the id $id"
 [ "$(key StartupWMClass)" = "Wendrix" ] || fail "StartupWMClass is not the program's window class"
-# One main category of the menu specification, Utility, so the menus show Wendrix once.
+# One main category of the freedesktop.org menu standard, Utility, so the menus show Wendrix once.
 main_categories="$(key Categories | tr ';' '\n' |
   grep -x -E 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' |
   tr '\n' ' ')"
