@@ -18,16 +18,18 @@
 namespace {
 
 // Types the file's full path into the dialog's file name box and presses Open, as soon as the
-// dialog is there.
+// dialog is there with that box.
 class ChooseInOpenDialog {
 public:
     explicit ChooseInOpenDialog(std::wstring path)
         : path_(std::move(path)), check_([this] {
               const HWND dialog = ShownDialog();
               if (dialog == nullptr || chosen_) return;
-              chosen_ = true;
               // The file name box: a drop-down in the dialog of today, an editor in the old one.
-              if (!SetDlgItemTextW(dialog, 0x47C, path_.c_str())) SetDlgItemTextW(dialog, 0x480, path_.c_str());
+              // Until the dialog has made it, the next tick tries again.
+              if (!SetDlgItemTextW(dialog, 0x47C, path_.c_str()) && !SetDlgItemTextW(dialog, 0x480, path_.c_str()))
+                  return;
+              chosen_ = true;
               PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
           }) {}
     bool Chosen() const { return chosen_; }
