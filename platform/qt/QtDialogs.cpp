@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtWidgetSetPrivate.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ namespace {
 class QtDialogs : public IModalDialogs {
 public:
     TMsgAnswer MessageBox(const TMessageBoxRequest& request) override {
+        const qtws::GiveActivationBack activation;
         QMessageBox box(IconOf(request.Icon), FromCp1252(request.Caption), FromCp1252(request.Text),
                         QMessageBox::NoButton, QApplication::activeWindow());
         switch (request.Buttons) {
@@ -41,6 +43,7 @@ public:
     }
 
     bool OpenFile(const TOpenDialogRequest& request, std::string& fileName) override {
+        const qtws::GiveActivationBack activation;
         // The user's home, not the folder the program runs in (the launcher's hidden data folder).
         const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
                                                             QDir::homePath(), QtFilterOf(request.Filter));
@@ -51,6 +54,7 @@ public:
     }
 
     void ErrorReport(const std::string& title, const std::string& message) override {
+        const qtws::GiveActivationBack activation;
         QMessageBox::critical(QApplication::activeWindow(), FromCp1252(title), FromCp1252(message));
     }
 

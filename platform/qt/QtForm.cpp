@@ -73,6 +73,7 @@ public:
             QWidget::setTabOrder(QtParent(*chain[i - 1]), QtParent(*chain[i]));
     }
     void RunModal() override {
+        const GiveActivationBack activation;
         QWidget& window = As<QWidget>();
         window.setWindowModality(Qt::ApplicationModal);
         window.show();

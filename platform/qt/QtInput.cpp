@@ -71,6 +71,16 @@ void FocusWatcher::Left(Qt::FocusReason reason) {
     if (reason == Qt::MouseFocusReason) Clicks().MoveDecided(stood);
 }
 
+GiveActivationBack::GiveActivationBack() : window_(QApplication::activeWindow()) {}
+
+GiveActivationBack::~GiveActivationBack() {
+    if (window_ == nullptr || !window_->isVisible() || window_->isActiveWindow()) return;
+    // The request goes to the window system; Qt's own record of the active window, which decides
+    // whether focus moves are told, follows now rather than when the system answers.
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_);
+}
+
 // ---------------------------------------------------------------- keys and the wheel
 
 bool ReturnToWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -97,6 +97,22 @@ private:
     QWidget* widget_;
 };
 
+// For the life of a modal box or window: when it closes, the window that was active before it
+// is made active again, at once, as a window manager would. Without one (X without a window
+// manager, the offscreen platform) nothing else does it, and in a window that is not active Qt
+// moves the focus without telling anyone: the first Tab out of an editor that a box sent the
+// focus back to would raise no exit.
+class GiveActivationBack {
+public:
+    GiveActivationBack();
+    ~GiveActivationBack();
+    GiveActivationBack(const GiveActivationBack&) = delete;
+    GiveActivationBack& operator=(const GiveActivationBack&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
 // Return and the keypad's Enter belong to the window (see FormWidget): the widget does nothing
 // with them and hands them on to its parent. A default push button would click itself, and an
 // editable drop-down take its typed text for a choice.

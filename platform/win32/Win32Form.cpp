@@ -196,6 +196,7 @@ void Win32Form::EndModal() {
 
 // The other windows of the program are disabled while this one is shown modally.
 void Win32Form::RunModal() {
+    const HWND activeBefore = GetActiveWindow();
     std::vector<HWND> disabled;
     for (const Win32Form* form : AllForms())
         if (form != this && IsWindowVisible(form->window_) && IsWindowEnabled(form->window_)) {
@@ -209,6 +210,11 @@ void Win32Form::RunModal() {
     RunMessagesUntil(modalEnded_);
     for (HWND window : disabled)
         if (IsWindow(window)) EnableWindow(window, TRUE);
+    // The window was hidden while the others were still disabled, so Windows had none of ours to
+    // activate in its place: give the activation back to the window that had it, as a message
+    // box does for its owner, or the editor the focus returns to would take no keys.
+    if (activeBefore != nullptr && activeBefore != window_ && IsWindowVisible(activeBefore))
+        SetForegroundWindow(activeBefore);
 }
 
 }  // namespace win32

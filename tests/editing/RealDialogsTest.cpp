@@ -1,6 +1,8 @@
 // The rejected-value path with the desktop's own message box instead of the scripted one: the
 // box is a real modal window that takes the focus while the click that caused it is still
 // under way.
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/NamedRows.h"
 #include "tests/support/app/StartedEditor.h"
+#include "ui/Unit3.h"
 
 namespace {
 
@@ -22,13 +25,18 @@ public:
               closing_ = true;
               texts.push_back(text);
               if (whileOpen) std::exchange(whileOpen, nullptr)();
-              CloseOpenMessageBox();
+              if (cancel)
+                  CancelOpenMessageBox();
+              else
+                  CloseOpenMessageBox();
               closing_ = false;
           }) {}
     ~RealDialogsScope() { Application->SetDialogs(std::move(scripted_)); }
     std::vector<std::string> texts;
     // Runs once while the next box is open, before it is closed.
     std::function<void()> whileOpen;
+    // Boxes are closed with Cancel (Escape) instead of their default button.
+    bool cancel = false;
 
 private:
     std::unique_ptr<IModalDialogs> scripted_;
@@ -47,8 +55,7 @@ TEST_F(RealDialogs, ARejectedValueStopsTheClickThatLeftItsEditor) {
     EXPECT_EQ(ReadFile(HandlingPath()), onDisk);
     EXPECT_TRUE(form->LabeledEdit1->Focused());
 
-    // Back in the window, as the desktop makes it after the box: a click on the list.
-    ASSERT_TRUE(ShowActive(*form));
+    // The window is the active one again once the box has gone: a click on the list.
     ClickListEntry(*form->ListBox1, 1);
     EXPECT_EQ(real.texts, (std::vector<std::string>{"slot 8", "slot 8"}));
     EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
@@ -84,7 +91,6 @@ TEST_P(RealClicks, OnlyTheClickThatLeftARejectedValueIsDropped) {
     }
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(lines));
 
-    ASSERT_TRUE(ShowActive(*form));
     ASSERT_TRUE(form->LabeledEdit13->Focused());
     TypeInto(*form->LabeledEdit13, "200");
     PressMouseOver(*form->Button1);
@@ -99,5 +105,121 @@ INSTANTIATE_TEST_SUITE_P(Orders, RealClicks,
                          testing::Values(ReleaseOrder{"ReleaseWhileTheBoxIsOpen", true},
                                          ReleaseOrder{"ReleaseAfterTheBoxHasClosed", false}),
                          RowName());
+
+// After the box that refused a word, with the focus set back into its field, the value typed next
+// is checked by whatever way the field is then left, keyboard or mouse: a value out of range is
+// set to its bound before anything saves it. The window is not made active again by the test:
+// the program must have taken it back from the box itself.
+struct LeaveAfterTheBox {
+    const char* name;
+    void (*leave)(StartedEditor&);
+};
+
+void PrintTo(const LeaveAfterTheBox& row, std::ostream* out) { *out << row.name; }
+
+class LeavingAfterTheBox : public StartedEditor, public testing::WithParamInterface<LeaveAfterTheBox> {};
+
+TEST_P(LeavingAfterTheBox, ChecksTheValueBeforeItCanBeSaved) {
+    const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), "; end"};
+    StartWith(lines);
+    RealDialogsScope real;
+    TypeInto(*form->LabeledEdit13, "fast");
+    PressTab();
+    ASSERT_EQ(real.texts, std::vector<std::string>{"slot 8"});
+    ASSERT_TRUE(form->LabeledEdit13->Focused());
+    ASSERT_TRUE(HoldsKeyboardFocus(*form->LabeledEdit13)) << "the keyboard is back in the field";
+
+    SelectFocusedText();
+    TypeText("99999");
+    GetParam().leave(*this);
+    EXPECT_EQ(real.texts.at(0), "slot 8");
+    EXPECT_EQ(std::count(real.texts.begin(), real.texts.end(), "slot 8"), 1) << "the value is no word now";
+    EXPECT_EQ(ReadFile(HandlingPath()), HandlingText({lines[0], RecordLine("CARA", {{13, "999"}}), lines[2], lines[3]}));
+}
+
+// The moves that do not save by themselves are followed by a click on the save button.
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingAfterTheBox,
+    testing::Values(LeaveAfterTheBox{"Tab",
+                                     [](StartedEditor& editor) {
+                                         PressTab();
+                                         ClickButton(*editor.form->Button1);
+                                     }},
+                    LeaveAfterTheBox{"ShiftTab",
+                                     [](StartedEditor& editor) {
+                                         PressShiftTab();
+                                         ClickButton(*editor.form->Button1);
+                                     }},
+                    LeaveAfterTheBox{"AClickIntoAnotherField",
+                                     [](StartedEditor& editor) {
+                                         ClickInto(*editor.form->LabeledEdit1);
+                                         ClickButton(*editor.form->Button1);
+                                     }},
+                    LeaveAfterTheBox{"AClickOnSave", [](StartedEditor& editor) { ClickButton(*editor.form->Button1); }},
+                    LeaveAfterTheBox{"ControlS", [](StartedEditor&) { PressControlKey('S'); }},
+                    // The question at closing is answered with its default button, Yes.
+                    LeaveAfterTheBox{"ClosingTheWindow",
+                                     [](StartedEditor& editor) { EXPECT_TRUE(editor.CloseMainWindow()); }}),
+    RowName());
+
+// Every box or window that opens while a value field has the keyboard gives the window back its
+// activation when it closes: the field's next exit by Tab checks the value typed after it.
+struct BoxWhileInAField {
+    const char* name;
+    void (*raise)(StartedEditor&, RealDialogsScope&);
+    const char* box;  // the text of the box that comes; none for the flags window
+};
+
+void PrintTo(const BoxWhileInAField& row, std::ostream* out) { *out << row.name; }
+
+class AfterEveryBox : public StartedEditor, public testing::WithParamInterface<BoxWhileInAField> {};
+
+TEST_P(AfterEveryBox, TheNextTabChecksTheValue) {
+    const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), "; end"};
+    StartWith(lines);
+    {
+        RealDialogsScope real;
+        TypeInto(*form->LabeledEdit13, "200");
+        GetParam().raise(*this, real);
+        EXPECT_EQ(real.texts, GetParam().box == nullptr ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{GetParam().box});
+    }
+    ASSERT_TRUE(ShownOnScreen(*form));
+    if (!form->LabeledEdit13->Focused()) ClickInto(*form->LabeledEdit13);
+    ASSERT_TRUE(HoldsKeyboardFocus(*form->LabeledEdit13));
+    SelectFocusedText();
+    TypeText("99999");
+    PressTab();
+    EXPECT_EQ(form->LabeledEdit13->Text(), "999");
+    ClickButton(*form->Button1);
+    EXPECT_EQ(ReadFile(HandlingPath()), HandlingText({lines[0], RecordLine("CARA", {{13, "999"}}), lines[2], lines[3]}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, AfterEveryBox,
+    testing::Values(
+        BoxWhileInAField{"TheSaveFailedBox",
+                         [](StartedEditor& editor, RealDialogsScope&) {
+                             const std::string data = editor.GamePath() + "/data";
+                             std::filesystem::rename(data, data + ".away");
+                             PressControlKey('S');
+                             std::filesystem::rename(data + ".away", data);
+                         },
+                         "slot 6"},
+        BoxWhileInAField{"TheQuestionAtClosingCancelled",
+                         [](StartedEditor& editor, RealDialogsScope& real) {
+                             real.cancel = true;
+                             EXPECT_FALSE(editor.CloseMainWindow());
+                         },
+                         "slot 2"},
+        BoxWhileInAField{"TheFlagsWindow",
+                         [](StartedEditor& editor, RealDialogsScope&) {
+                             RepeatedCheck closer([] {
+                                 if (Form3->ModalShowing()) Form3->Close();
+                             });
+                             ClickButton(*editor.form->Button6);
+                         },
+                         nullptr}),
+    RowName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 // included.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -355,6 +356,65 @@ TEST_F(EventRules, TwoEditorsThatBothKeepTheFocusDoNotHandItToAndFro) {
     EXPECT_TRUE(form->Edit1->Focused());
     EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
 }
+
+// A box that an exit raises takes the activation from the window; once it has closed and the
+// exit has set the focus back into the editor, the window is the active one again, and the next
+// move of the focus, by whatever key or click, is one exit.
+class DesktopBoxesScope {
+public:
+    DesktopBoxesScope()
+        : scripted_(Application->SetDialogs(CreateDesktopDialogs())), closer_([] {
+              if (!OpenMessageBoxText().empty()) CloseOpenMessageBox();
+          }) {}
+    ~DesktopBoxesScope() { Application->SetDialogs(std::move(scripted_)); }
+
+private:
+    std::unique_ptr<IModalDialogs> scripted_;
+    RepeatedCheck closer_;
+};
+
+struct LeaveRow {
+    const char* name;
+    void (*leave)(TProbeForm&);
+    Events expected;
+};
+void PrintTo(const LeaveRow& row, std::ostream* out) { *out << row.name; }
+
+class LeavingAfterABox : public EventRules, public testing::WithParamInterface<LeaveRow> {};
+
+TEST_P(LeavingAfterABox, IsOneExitWhateverMovesTheFocus) {
+    ASSERT_TRUE(ShowActive(*form));
+    DesktopBoxesScope boxes;
+    bool refuse = true;
+    form->Edit1->OnExit = [&] {
+        Log("Edit1.Exit");
+        if (!std::exchange(refuse, false)) return;
+        Application->MessageBox("Not a number", "Invalid number", TMsgButtons::OK, TMsgIcon::Error);
+        form->Edit1->SetFocus();
+    };
+    form->Edit1->SetFocus();
+    Take();
+    PressTab();
+    EXPECT_EQ(Take(), Events{"Edit1.Exit"});
+    ASSERT_TRUE(form->Edit1->Focused());
+    ASSERT_TRUE(HoldsKeyboardFocus(*form->Edit1)) << "the keyboard is back in the editor";
+
+    GetParam().leave(*form);
+    EXPECT_EQ(Take(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingAfterABox,
+    testing::Values(LeaveRow{"Tab", [](TProbeForm&) { PressTab(); }, {"Edit1.Exit"}},
+                    LeaveRow{"ShiftTab", [](TProbeForm&) { PressShiftTab(); }, {"Edit1.Exit"}},
+                    LeaveRow{"AClickIntoAnotherEditor", [](TProbeForm& form) { ClickInto(*form.Edit2); }, {"Edit1.Exit"}},
+                    LeaveRow{"AClickOnAButton",
+                             [](TProbeForm& form) { ClickButton(*form.Button); },
+                             {"Edit1.Exit", "Button.Click"}},
+                    LeaveRow{"AClickOnAListEntry",
+                             [](TProbeForm& form) { ClickListEntry(*form.List, 1); },
+                             {"Edit1.Exit", "List.Click"}}),
+    RowName());
 
 // ---------------------------------------------------------------- the dialog keys
 

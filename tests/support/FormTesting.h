@@ -68,6 +68,8 @@ void PressShiftTab();
 void PressControlKey(char letter);
 // Characters (code page 1252) typed into the control that has the focus.
 void TypeText(const std::string& text);
+// Selects the whole text of the editor that has the focus, as Ctrl+A does there.
+void SelectFocusedText();
 // Clicks into an editor (or an editable drop-down's text field), selects its whole text and
 // replaces it by typing `text` (code page 1252); an empty text deletes it.
 void TypeInto(TControl& editor, const std::string& text);
@@ -108,6 +110,8 @@ std::string ShownText(const TControl& control);
 std::string OpenMessageBoxText();
 // Closes the open message box with its default button.
 void CloseOpenMessageBox();
+// Closes it as Escape does: with Cancel where it has one.
+void CancelOpenMessageBox();
 
 // The name of the deepest control of the main form that has the focus; empty when none has.
 std::string FocusedControlName();

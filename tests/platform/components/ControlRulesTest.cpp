@@ -497,6 +497,41 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Edit1.Exit"}, "Edit2"}),
     RowName());
 
+// An exit that raised a box and gave the focus back to its editor leaves the editor exitable: the
+// next move, by the keyboard or the mouse, is one exit, as on the widget sets beneath.
+class AfterABox : public ControlRules, public testing::WithParamInterface<ExitRow> {};
+
+TEST_P(AfterABox, TheNextMoveIsOneExit) {
+    bool refuse = true;
+    form->Edit1->OnExit = [this, &refuse] {
+        Log("Edit1.Exit");
+        if (!std::exchange(refuse, false)) return;
+        Application->MessageBox("Not a number", "Invalid number", TMsgButtons::OK, TMsgIcon::Error);
+        form->Edit1->SetFocus();
+    };
+    program.Dialogs().ExpectMessageBox(TMsgAnswer::OK);
+    form->Edit1->SetFocus();
+    user.PressTab(*form);
+    ASSERT_EQ(Take(), Events{"Edit1.Exit"});
+    ASSERT_EQ(FocusName(), "Edit1");
+
+    GetParam().act(*this);
+    EXPECT_EQ(Take(), GetParam().expected);
+    EXPECT_EQ(FocusName(), GetParam().focus);
+    EXPECT_EQ(program.Dialogs().Boxes().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, AfterABox,
+    testing::Values(
+        ExitRow{"TabPressed", [](ControlRules& t) { t.user.PressTab(*t.form); }, {"Edit1.Exit"}, "Edit2"},
+        ExitRow{"OtherEditorClicked", [](ControlRules& t) { t.user.Click(*t.form->Edit2); }, {"Edit1.Exit"}, "Edit2"},
+        ExitRow{"ButtonClicked", [](ControlRules& t) { t.user.Click(*t.form->Button); },
+                {"Edit1.Exit", "Button.Click"}, "Button"},
+        ExitRow{"ListEntryClicked", [](ControlRules& t) { t.user.Choose(*t.form->List, 1); },
+                {"Edit1.Exit", "List.Click two"}, "List"}),
+    RowName());
+
 // A focus move reported while an exit handler runs (Qt reports even the program's own moves)
 // is no exit: the editor left meanwhile does not exit.
 TEST_F(ControlRules, FocusMovesWhileAnExitHandlerRunsAreNoExits) {

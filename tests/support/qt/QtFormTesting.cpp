@@ -137,6 +137,10 @@ void TypeText(const std::string& text) {
     if (QWidget* focus = FocusedWidget()) QTest::keyClicks(focus, QString::fromStdString(Utf8FromCp1252(text)));
 }
 
+void SelectFocusedText() {
+    if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+}
+
 void TypeInto(TControl& editor, const std::string& text) {
     ClickInto(editor);
     QWidget* focus = FocusedWidget();
@@ -201,7 +205,16 @@ std::string OpenMessageBoxText() {
 }
 
 void CloseOpenMessageBox() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    if (QPushButton* button = box->defaultButton())
+        button->click();
+    else
+        box->accept();
+}
+
+void CancelOpenMessageBox() {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
 }
 
 struct RepeatedCheck::Timer {

@@ -305,6 +305,12 @@ OtherWindow::~OtherWindow() {
 
 bool OtherWindow::Activate() { return ::Activate(window_->handle); }
 
+// The edit control selects all on Ctrl+A's key press; the character a posted Ctrl+A makes does
+// nothing there.
+void SelectFocusedText() {
+    if (FocusHeld()) SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+}
+
 void TypeInto(TControl& editor, const std::string& text) {
     ClickInto(editor);
     if (!FocusHeld()) return;
@@ -324,12 +330,22 @@ std::string OpenMessageBoxText() {
     return box != nullptr ? Utf8(WindowTextOf(GetDlgItem(box, 0xFFFF))) : std::string();
 }
 
+// The default button is the one drawn as such; Wine's boxes do not all answer DM_GETDEFID with it.
 void CloseOpenMessageBox() {
     const HWND box = ShownDialog();
     if (box == nullptr) return;
-    const LRESULT defaultButton = SendMessageW(box, DM_GETDEFID, 0, 0);
-    const WORD id = HIWORD(defaultButton) == DC_HASDEFID ? LOWORD(defaultButton) : IDOK;
+    int id = 0;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr && id == 0; child = GetWindow(child, GW_HWNDNEXT))
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) id = GetDlgCtrlID(child);
+    if (id == 0) {
+        const LRESULT defaultButton = SendMessageW(box, DM_GETDEFID, 0, 0);
+        id = HIWORD(defaultButton) == DC_HASDEFID ? LOWORD(defaultButton) : IDOK;
+    }
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+void CancelOpenMessageBox() {
+    if (const HWND box = ShownDialog()) PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
 // ---------------------------------------------------------------- repeated checks

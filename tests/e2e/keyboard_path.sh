@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The keyboard alone on the real program, on a private X server: in "Top speed" a word, Tab, the
+# box that refuses it, Return, then a value out of range, Tab, Ctrl+S. The saved file must hold
+# the field's upper bound in that place and be otherwise as it was: the Tab after the box checked
+# the value.
+# Usage: keyboard_path.sh PROGRAM REPO
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 PROGRAM REPO" >&2
+  exit 2
+fi
+program="$(realpath "$1")"
+repo="$(realpath "$2")"
+
+title="GTA VC - Wendrix v1.0"
+tmp="$(mktemp -d)"
+start="$tmp/start"
+app=""
+xserver=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+# Polls COMMAND every tenth of a second until it succeeds; fails after SECONDS, or as soon as the
+# process $watched (the X server, then the program) has ended.
+watched=""
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    kill -0 "$watched" 2>/dev/null || fail "the X server or the program ended before $what"
+    sleep 0.1
+  done
+  fail "$what did not happen within $seconds s"
+}
+shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+gone() { ! shown "$1"; }
+handling="$start/game/data/handling.cfg"
+saved() { ! cmp -s "$tmp/before.cfg" "$handling"; }
+
+# An X server of its own, on a display number it chose itself and tells once it is ready, so that
+# tests run side by side never share one.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
+xserver=$!
+watched=$xserver
+wait_for 20 "the X server's start" test -s "$tmp/display"
+export DISPLAY=":$(cat "$tmp/display")"
+
+"$repo/scripts/prepare-work-folder.sh" "$start" >/dev/null || fail "could not prepare the start folder"
+cp "$handling" "$tmp/before.cfg"
+
+(cd "$start" && exec env -u QT_QPA_PLATFORM "$program") >"$tmp/wendrix.log" 2>&1 &
+app=$!
+watched=$app
+wait_for 30 "the main window's showing" shown "$title"
+window="$(xdotool search --onlyvisible --name "^$title\$" | head -1)"
+
+# Into "Top speed" (client point 272,42 of the design), the only click of the run.
+xdotool mousemove --window "$window" 272 42 click 1
+xdotool key ctrl+a
+xdotool type fast
+xdotool key Tab
+wait_for 20 "the invalid-number box's showing" shown "Invalid number"
+xdotool key Return
+wait_for 20 "the invalid-number box's closing" gone "Invalid number"
+xdotool key ctrl+a
+xdotool type 99999
+xdotool key Tab
+xdotool key ctrl+s
+wait_for 20 "the save" saved
+shown "Invalid number" && fail "a second invalid-number box came"
+
+# One line changed: the first vehicle's, in its top speed (token 13) alone, now the bound.
+changes="$(diff "$tmp/before.cfg" "$handling" | grep -c '^[<>]')"
+[ "$changes" = 2 ] || { diff "$tmp/before.cfg" "$handling" >&2; fail "not exactly one line changed"; }
+old="$(diff "$tmp/before.cfg" "$handling" | sed -n 's/^< //p' | tr -d '\r')"
+new="$(diff "$tmp/before.cfg" "$handling" | sed -n 's/^> //p' | tr -d '\r')"
+expected="$(awk '{ $14 = "999"; print }' <<<"$old")"
+[ "$new" = "$expected" ] || fail "the saved line is \"$new\", not \"$expected\""
+echo "The value left with Tab after the box was saved as its bound: $(cut -d' ' -f1,14 <<<"$new")."
