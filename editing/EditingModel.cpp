@@ -1,5 +1,8 @@
 #include "editing/EditingModel.h"
 
+#include <utility>
+
+#include "handling/NumberEntry.h"
 #include "handling/RecordKinds.h"
 
 void TEditingModel::LoadHandlingFile(const std::string& path) {
@@ -8,11 +11,20 @@ void TEditingModel::LoadHandlingFile(const std::string& path) {
 }
 
 void TEditingModel::ListSection(std::int32_t section) {
-    const int first = FindSectionStart(handlingLines_, section);
+    // Fails before anything changes when the lines hold no such section.
+    FindSectionStart(handlingLines_, section);
     // The record shown so far goes into its own line while SectionStart still names its section.
     CommitShownRecord();
+    ListRecordNames(section);
+    view_.SelectRecordName(0);
+    ShowRecord(0);
+}
+
+void TEditingModel::ListRecordNames(std::int32_t section) {
+    const int first = FindSectionStart(handlingLines_, section);
     recordShown_ = false;
     sectionStart_ = first;
+    listedSection_ = section;
     std::vector<std::string> names;
     try {
         WalkSectionLines(handlingLines_, first, [&names](const std::string& line) { names.push_back(RecordName(line)); });
@@ -23,33 +35,96 @@ void TEditingModel::ListSection(std::int32_t section) {
         throw;
     }
     view_.ListRecordNames(names);
-    view_.SelectRecordName(0);
-    ShowRecord(0);
 }
 
 void TEditingModel::ShowRecord(std::int32_t index) {
     if (index < 0) return;
     if (index == shownIndex_ && recordShown_) return;
     CommitShownRecord();
-    // Until the fill has succeeded no record counts as shown, so that controls filled only in
-    // part are never committed into any line.
+    // Until the fill has succeeded no record counts as shown, so that the controls of another
+    // record are never committed into this one's line.
     recordShown_ = false;
     shownTokens_.Assign(SplitRecord(handlingLines_.Get(sectionStart_ + index)));
-    view_.FillRecordControls(shownTokens_);
+    FillRecordControls();
     editsClean_ = true;
     shownIndex_ = index;
     recordShown_ = true;
 }
 
+void TEditingModel::FillRecordControls() {
+    // A token no control can show fails here, before any control is set.
+    const TRecordControlValues values = ControlValuesOf(shownTokens_);
+    view_.FillRecordControls(RecordKindOfTokens(shownTokens_), values);
+}
+
+TRecordTokens TEditingModel::TokensFromRecordControls() const {
+    return TokensOfControlValues(view_.ReadRecordControls(RecordKindOfTokens(shownTokens_)), shownTokens_);
+}
+
 void TEditingModel::CommitShownRecord() {
     if (!recordShown_) return;
-    handlingLines_.Put(sectionStart_ + shownIndex_, JoinRecord(view_.TokensFromRecordControls(shownTokens_)));
+    handlingLines_.Put(sectionStart_ + shownIndex_, JoinRecord(TokensFromRecordControls()));
+}
+
+std::optional<std::string> TEditingModel::CheckedValueText(int token, const std::string& text) const {
+    const TRecordField& field = KindTable(RecordKindOfTokens(shownTokens_)).Fields[static_cast<std::size_t>(token)];
+    // A value the shown line does not have may stay empty; it is not written.
+    if (text.empty() && recordShown_ && token < shownTokens_.Count() && shownTokens_.Get(token).empty() &&
+        RecordKindOfTokens(shownTokens_) != TRecordKind::Standard)
+        return std::nullopt;
+    std::string checked = CheckedFieldText(text, field.Bounds);
+    // A text that needs no change is not written back, so the record stays unmodified.
+    if (checked == text) return std::nullopt;
+    return checked;
+}
+
+std::string TEditingModel::CommitAndKeepBefore() {
+    const int line = sectionStart_ + shownIndex_;
+    std::string before = handlingLines_.Get(line);
+    const TRecordTokens tokens = TokensFromRecordControls();
+    handlingLines_.Put(line, JoinRecord(tokens));
+    shownTokens_.Assign(tokens);
+    editsClean_ = true;
+    return before;
+}
+
+void TEditingModel::CommitEdit() {
+    if (!recordShown_) return;
+    const int line = sectionStart_ + shownIndex_;
+    const std::string before = CommitAndKeepBefore();
+    if (SameWords(before, handlingLines_.Get(line))) return;
+    // The value the user changed: the first whose text differs from the line before.
+    const TRecordTokens old = SplitRecord(before);
+    int token = -1;
+    for (int index = 0; index < shownTokens_.Count() && token < 0; ++index)
+        if (index >= old.Count() || old.Get(index) != shownTokens_.Get(index)) token = index;
+    AddLineStep(TStepKind::Value, line, before, token);
 }
 
 void TEditingModel::SetFlagsToken(const std::string& token) {
     if (!recordShown_ || RecordKindOfTokens(shownTokens_) != TRecordKind::Standard) return;
+    const int line = sectionStart_ + shownIndex_;
+    const std::string word = shownTokens_.Get(KeptTokenIndex);
     shownTokens_.Put(KeptTokenIndex, token);
-    editsClean_ = false;
+    const std::string before = CommitAndKeepBefore();
+    if (token == word) return;
+    AddLineStep(TStepKind::Flags, line, before, KeptTokenIndex);
+}
+
+void TEditingModel::AddLineStep(TStepKind kind, int line, const std::string& before, int token) {
+    TEditStep step;
+    step.Kind = kind;
+    step.Place = {listedSection_, line - sectionStart_, token};
+    const std::string& after = handlingLines_.Get(line);
+    const TRecordTokens afterTokens = SplitRecord(after);
+    step.Identifier = afterTokens.Get(RecordKindOfTokens(afterTokens) == TRecordKind::Standard ? 0 : 1);
+    if (token >= 0) {
+        const TRecordTokens beforeTokens = SplitRecord(before);
+        step.ValueBefore = token < beforeTokens.Count() ? beforeTokens.Get(token) : std::string();
+        step.ValueAfter = token < afterTokens.Count() ? afterTokens.Get(token) : std::string();
+    }
+    step.Lines.push_back({line, before, after});
+    history_.Add(std::move(step));
 }
 
 void TEditingModel::SaveHandlingFile(const TStringList& settingsLines) {
@@ -71,16 +146,47 @@ void TEditingModel::RestoreRecord(std::int32_t index, const std::string& backupP
     TStringList backup;
     backup.LoadFromFile(backupPath);
     const int line = sectionStart_ + index;
-    handlingLines_.Put(line, backup.Get(line));
+    const std::string restored = backup.Get(line);
+    const std::string before = handlingLines_.Get(line);
+    handlingLines_.Put(line, restored);
     recordShown_ = false;
+    if (before != restored) AddLineStep(TStepKind::RestoreRecord, line, before);
     ShowRecord(index);
 }
 
 void TEditingModel::RestoreAll(const std::string& backupPath, std::int32_t section) {
+    TEditStep step;
+    step.Kind = TStepKind::RestoreAll;
+    step.Place = {section, 0, -1};
+    step.FileBefore = handlingLines_.Lines();
     handlingLines_.LoadFromFile(backupPath);
+    step.FileAfter = handlingLines_.Lines();
+    if (step.FileAfter != step.FileBefore) history_.Add(std::move(step));
     recordShown_ = false;
     ListSection(section);
     editsClean_ = true;
+}
+
+std::optional<TStepPlace> TEditingModel::Undo() {
+    if (!history_.CanUndo()) return std::nullopt;
+    return ApplyStep(history_.StepBack(), true);
+}
+
+std::optional<TStepPlace> TEditingModel::Redo() {
+    if (!history_.CanRedo()) return std::nullopt;
+    return ApplyStep(history_.StepForward(), false);
+}
+
+TStepPlace TEditingModel::ApplyStep(const TEditStep& step, bool back) {
+    // What the controls hold belongs to the lines before the step moves them.
+    recordShown_ = false;
+    if (step.Kind == TStepKind::RestoreAll)
+        handlingLines_.Assign(TStringList(back ? step.FileBefore : step.FileAfter));
+    for (const TLineChange& change : step.Lines) handlingLines_.Put(change.Index, back ? change.Before : change.After);
+    ListRecordNames(step.Place.Section);
+    view_.SelectRecordName(step.Place.Record);
+    ShowRecord(step.Place.Record);
+    return step.Place;
 }
 
 void TEditingModel::CopyValues() { copiedTokens_.Assign(shownTokens_); }
@@ -92,10 +198,19 @@ bool TEditingModel::CanPasteOnto(const TRecordTokens& shown) const {
 void TEditingModel::PasteValues() {
     // Values of one kind of line mean nothing in another's places.
     if (copiedTokens_.Count() > 0 && !CanPasteOnto(shownTokens_)) return;
-    const auto fields = KindTable(RecordKindOfTokens(shownTokens_)).Fields;
-    for (int token = 1; token < shownTokens_.Count(); ++token)
-        if (IsValueField(fields[static_cast<std::size_t>(token)])) shownTokens_.Put(token, copiedTokens_.Get(token));
-    view_.FillRecordControls(shownTokens_);
+    // Before any record has been shown there is nothing to paste onto.
+    if (shownTokens_.Count() == 0) return;
+    const int line = sectionStart_ + shownIndex_;
+    const std::string before = handlingLines_.Get(line);
+    TRecordTokens pasted = shownTokens_;
+    const auto fields = KindTable(RecordKindOfTokens(pasted)).Fields;
+    for (int token = 1; token < pasted.Count(); ++token)
+        if (IsValueField(fields[static_cast<std::size_t>(token)])) pasted.Put(token, copiedTokens_.Get(token));
+    // Values the controls cannot show fail here, before the record or its controls change.
+    const TRecordControlValues values = ControlValuesOf(pasted);
+    shownTokens_.Assign(pasted);
+    view_.FillRecordControls(RecordKindOfTokens(pasted), values);
     CommitShownRecord();
     editsClean_ = false;
+    if (recordShown_ && !SameWords(before, handlingLines_.Get(line))) AddLineStep(TStepKind::Paste, line, before);
 }

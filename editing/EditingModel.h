@@ -1,15 +1,19 @@
 // The editing model beneath the main window: the handling file's lines, the section listed,
 // the shown record and the copied values, and the rules that move them (listing a section,
-// showing and committing a record, saving, restoring from the backup, copy and paste, and
-// whether a save would change the file). It knows no control and no toolkit; it sees the window
-// only as an IEditingView, so its rules are tested without one.
+// showing and committing a record, checking a value, saving, restoring from the backup, copy and
+// paste, every change as a step of one history with undo and redo, and whether a save would
+// change the file). It knows no control and no toolkit; it sees the window only as an
+// IEditingView, so its rules are tested without one.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editing/EditHistory.h"
 #include "handling/HandlingFile.h"
+#include "handling/RecordKinds.h"
 #include "platform/TextList.h"
 
 // What the model needs of the window: the record list and the record controls.
@@ -20,13 +24,12 @@ public:
     virtual void ListRecordNames(const std::vector<std::string>& names) = 0;
     // Selects an entry of the record list, as the program does: no event follows.
     virtual void SelectRecordName(int index) = 0;
-    // Sets the record controls from a record's tokens, as many as its kind of line has (33 for a
-    // standard line). A token its control cannot show fails with the conversion error; the
-    // controls set before it keep their new state.
-    virtual void FillRecordControls(const TRecordTokens& tokens) = 0;
-    // The token texts the record controls stand for, as many as `shown` has; `shown`, the
-    // tokens of the shown record, gives those that no control holds.
-    virtual TRecordTokens TokensFromRecordControls(const TRecordTokens& shown) const = 0;
+    // Shows these values in the record controls of the kind: a control of each value field, in
+    // the field table's order.
+    virtual void FillRecordControls(TRecordKind kind, const TRecordControlValues& values) = 0;
+    // What the record controls of the kind show now, indexed by token (the marker, identifier
+    // and kept token hold nothing).
+    virtual TRecordControlValues ReadRecordControls(TRecordKind kind) const = 0;
 };
 
 class TEditingModel {
@@ -69,9 +72,18 @@ public:
     void CommitShownRecord();
     // The user changed a record control (or a field check rewrote one).
     void RecordControlsChanged() { editsClean_ = false; }
-    // The shown standard record takes another flags word (token 30): a change of the record,
-    // like a changed value, which its next commit writes. Nothing while no standard record is
-    // shown.
+    // The text a value field of the shown record should show once its check has run as the user
+    // leaves it: the number normalised and clamped to the field's bounds; none when the text
+    // needs no change (so the field is not rewritten), among them an empty text where the shown
+    // line has no such value (a short boat, bike or flying line). Fails with the conversion error
+    // when the text is no number.
+    std::optional<std::string> CheckedValueText(int token, const std::string& text) const;
+    // The user finished a change of the record controls: left a value field, made a choice,
+    // switched ABS. Commits the shown record; when that changed a value of its line, the change
+    // is one step of the history. Nothing while no record is shown.
+    void CommitEdit();
+    // The shown standard record takes another flags word (token 30), committed at once: a step
+    // when the word changed. Nothing while no standard record is shown.
     void SetFlagsToken(const std::string& token);
 
     // Commits the shown record and writes every line to the handling file of the game folder
@@ -85,22 +97,46 @@ public:
 
     // Puts line SectionStart + `index` back as the backup file has it and shows that record
     // from it; the controls' old contents are not committed. Nothing for no entry (-1). A
-    // backup that cannot be read, or lacks the line, fails before anything changes.
+    // backup that cannot be read, or lacks the line, fails before anything changes. A step.
     void RestoreRecord(std::int32_t index, const std::string& backupPath);
     // Replaces every line with the backup's and lists section `section` again from them.
-    // A backup that cannot be read fails before anything changes.
+    // A backup that cannot be read fails before anything changes. One step for the whole file.
     void RestoreAll(const std::string& backupPath, std::int32_t section);
+
+    // The steps done and undone.
+    const TEditHistory& History() const { return history_; }
+    // Puts the lines back as they were before the newest step done, and shows where it happened:
+    // its section listed, its record selected and shown. The place; none when there was no step.
+    // The record controls' contents are not committed.
+    std::optional<TStepPlace> Undo();
+    // Does the next undone step again, shown the same way.
+    std::optional<TStepPlace> Redo();
+    // The section listed last.
+    std::int32_t ListedSection() const { return listedSection_; }
 
     // Copies the shown record's tokens as they were read (typed changes are not part of them).
     void CopyValues();
     // Values have been copied from a record of the same kind as one with these tokens.
     bool CanPasteOnto(const TRecordTokens& shown) const;
     // Puts the copied values into the shown record, keeping its marker, identifier and kept
-    // token, fills the controls from them and commits: an unsaved change. Nothing happens when
-    // the copy comes from another kind of line.
+    // token, fills the controls from them and commits: an unsaved change, and a step. Nothing
+    // happens when the copy comes from another kind of line.
     void PasteValues();
 
 private:
+    // The tokens the record controls stand for, of the shown record's kind.
+    TRecordTokens TokensFromRecordControls() const;
+    void FillRecordControls();
+    // Lists the names of a section's records, with none selected: the record list's part of
+    // listing a section.
+    void ListRecordNames(std::int32_t section);
+    // Commits the shown record; its line before the commit.
+    std::string CommitAndKeepBefore();
+    // Records a step of one record line changed from `before` to its line now.
+    void AddLineStep(TStepKind kind, int line, const std::string& before, int token = -1);
+    // Applies a step's lines (`back`: as they were before it) and shows its place.
+    TStepPlace ApplyStep(const TEditStep& step, bool back);
+
     IEditingView& view_;
     THandlingFile handlingLines_;
     // The lines as last loaded or saved: what is on disk.
@@ -111,4 +147,6 @@ private:
     bool recordShown_ = false;
     bool editsClean_ = true;
     TRecordTokens copiedTokens_;
+    std::int32_t listedSection_ = 0;
+    TEditHistory history_;
 };

@@ -1,6 +1,7 @@
 // The field table of a record line: the 33 tokens with their kinds, bounds and letters.
 #include "handling/RecordFields.h"
 
+#include "platform/SysUtils.h"
 
 namespace {
 
@@ -82,4 +83,40 @@ int LetterChoiceEntry(const TRecordField& field, const std::string& token) {
 std::string LetterChoiceToken(const TRecordField& field, int entry) {
     if (entry == 0 || entry == 1) return field.Letters[static_cast<std::size_t>(entry)];
     return field.Letters[2];
+}
+
+TControlValue ControlValueOf(const TRecordField& field, const std::string& token) {
+    switch (field.Kind) {
+        case TFieldKind::Number:
+            return TControlValue::OfText(token);
+        case TFieldKind::LetterChoice:
+            return TControlValue::OfEntry(LetterChoiceEntry(field, token));
+        case TFieldKind::Flag:
+            return TControlValue::OfTick(StrToBool(token));
+        case TFieldKind::LightIndex:
+            return TControlValue::OfEntry(StrToInt(token));
+        case TFieldKind::Marker:
+        case TFieldKind::Identifier:
+        case TFieldKind::Kept:
+            break;
+    }
+    return {};
+}
+
+std::string TokenOfControlValue(const TRecordField& field, const TControlValue& value, const std::string& readToken) {
+    switch (field.Kind) {
+        case TFieldKind::Number:
+            return value.Text;
+        case TFieldKind::LetterChoice:
+            return LetterChoiceToken(field, value.Entry);
+        case TFieldKind::Flag:
+            return value.Checked ? "1" : "0";
+        case TFieldKind::LightIndex:
+            return value.Entry >= 0 ? IntToStr(value.Entry) : readToken;
+        case TFieldKind::Marker:
+        case TFieldKind::Identifier:
+        case TFieldKind::Kept:
+            break;
+    }
+    return readToken;
 }

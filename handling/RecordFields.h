@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 enum class TFieldKind {
     Marker,        // token 0 of a boat, bike or flying line ("%", "!", "$"): written back as read
@@ -59,3 +60,26 @@ int LetterChoiceEntry(const TRecordField& field, const std::string& token);
 // Token text for a letter choice's selected entry: the first or second letter, and the third
 // for any other state (no entry selected included).
 std::string LetterChoiceToken(const TRecordField& field, int entry);
+
+// What the record control of a field shows: a value editor its text, a choice box its selected
+// entry (-1 for none), the check box its tick. The window sets and reads only these; which text
+// each stands for is the field's rule.
+struct TControlValue {
+    std::string Text;
+    int Entry = -1;
+    bool Checked = false;
+    bool operator==(const TControlValue&) const = default;
+
+    static TControlValue OfText(std::string text) { return {std::move(text), -1, false}; }
+    static TControlValue OfEntry(int entry) { return {std::string(), entry, false}; }
+    static TControlValue OfTick(bool checked) { return {std::string(), -1, checked}; }
+};
+
+// The control value that shows a field's token. A flag that is no truth value, or a light index
+// that is no integer, fails with the conversion error: such a record cannot be shown.
+TControlValue ControlValueOf(const TRecordField& field, const std::string& token);
+
+// The token a field's control value stands for. A light box left without a selection (its number
+// named none of the entries; the user cannot clear one) gives back the token as it was read, as do
+// the fields no control shows.
+std::string TokenOfControlValue(const TRecordField& field, const TControlValue& value, const std::string& readToken);

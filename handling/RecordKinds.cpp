@@ -151,3 +151,20 @@ std::vector<const TRecordField*> ValueFieldsOf(TRecordKind kind) {
         if (field.Kind == TFieldKind::Number) fields.push_back(&field);
     return fields;
 }
+
+TRecordControlValues ControlValuesOf(const TRecordTokens& tokens) {
+    const auto fields = KindTable(RecordKindOfTokens(tokens)).Fields;
+    TRecordControlValues values(static_cast<std::size_t>(tokens.Count()));
+    for (int token = 0; token < tokens.Count(); ++token)
+        values[static_cast<std::size_t>(token)] = ControlValueOf(fields[static_cast<std::size_t>(token)], tokens.Get(token));
+    return values;
+}
+
+TRecordTokens TokensOfControlValues(const TRecordControlValues& values, const TRecordTokens& shown) {
+    const auto fields = KindTable(RecordKindOfTokens(shown)).Fields;
+    TRecordTokens tokens = shown;
+    for (int token = 0; token < shown.Count() && static_cast<std::size_t>(token) < values.size(); ++token)
+        tokens.Put(token, TokenOfControlValue(fields[static_cast<std::size_t>(token)],
+                                              values[static_cast<std::size_t>(token)], shown.Get(token)));
+    return tokens;
+}

@@ -42,3 +42,14 @@ std::string RecordName(const std::string& line);
 
 // The number fields of a kind, in token order: what its value editors show.
 std::vector<const TRecordField*> ValueFieldsOf(TRecordKind kind);
+
+// The control values of a record, indexed by token, as many as its kind has tokens.
+using TRecordControlValues = std::vector<TControlValue>;
+
+// What the record controls show for a line's tokens. Fails as ControlValueOf does, before any
+// value is made: a record that cannot be shown whole is not shown in part.
+TRecordControlValues ControlValuesOf(const TRecordTokens& tokens);
+
+// The tokens the record controls stand for, with the shown record's own where no control shows
+// one (marker, identifier, kept token) and as TokenOfControlValue reads the rest.
+TRecordTokens TokensOfControlValues(const TRecordControlValues& values, const TRecordTokens& shown);

@@ -335,7 +335,7 @@ void TForm1::MakeKindEditors() {
         editor->SetShowHint(true);
         editor->SetVisible(false);
         editor->OnChange = TNotifyEvent(this, &TForm1::LabeledEdit1Change);
-        editor->OnExit = [this, entry] { CheckKindEditor(entry); };
+        editor->OnExit = [this, entry] { LeaveKindEditor(entry); };
         KindEditors[static_cast<std::size_t>(entry)] = editor;
     }
 }

@@ -137,9 +137,10 @@ public:
     void CommitShownRecord();
     // Saving now would change a value in the file on disk (TEditingModel::HasUnsavedChanges).
     bool HasUnsavedChanges() const { return Editing.HasUnsavedChanges(); }
-    // Tests, normalises and clamps one value editor's number. False, after the invalid-number
-    // message and with the focus given back to the editor, when its text is no number.
-    bool CheckFieldRange(double Lower, double Upper, TLabeledEdit* Editor);
+    // Tests, normalises and clamps one value editor's number, that of the shown record's token,
+    // as the editing model checks it. False, after the invalid-number message and with the focus
+    // given back to the editor, when its text is no number.
+    bool CheckFieldRange(int Token, TLabeledEdit* Editor);
 
     // Handlers of the shown record: choosing section and record, tracking edits, saving.
     void ComboBox1Change();
@@ -151,33 +152,34 @@ public:
     void ComboBox5Change();
     void Button1Click();
 
-    // Each value editor's check when the user leaves it, with its own field's bounds.
-    void LabeledEdit1Exit() { CheckValueEditor(0); }
-    void LabeledEdit2Exit() { CheckValueEditor(1); }
-    void LabeledEdit3Exit() { CheckValueEditor(2); }
-    void LabeledEdit4Exit() { CheckValueEditor(3); }
-    void LabeledEdit5Exit() { CheckValueEditor(4); }
-    void LabeledEdit6Exit() { CheckValueEditor(5); }
-    void LabeledEdit7Exit() { CheckValueEditor(6); }
-    void LabeledEdit8Exit() { CheckValueEditor(7); }
-    void LabeledEdit9Exit() { CheckValueEditor(8); }
-    void LabeledEdit10Exit() { CheckValueEditor(9); }
-    void LabeledEdit11Exit() { CheckValueEditor(10); }
-    void LabeledEdit12Exit() { CheckValueEditor(11); }
-    void LabeledEdit13Exit() { CheckValueEditor(12); }
-    void LabeledEdit14Exit() { CheckValueEditor(13); }
-    void LabeledEdit15Exit() { CheckValueEditor(14); }
-    void LabeledEdit16Exit() { CheckValueEditor(15); }
-    void LabeledEdit17Exit() { CheckValueEditor(16); }
-    void LabeledEdit18Exit() { CheckValueEditor(17); }
-    void LabeledEdit19Exit() { CheckValueEditor(18); }
-    void LabeledEdit20Exit() { CheckValueEditor(19); }
-    void LabeledEdit21Exit() { CheckValueEditor(20); }
-    void LabeledEdit22Exit() { CheckValueEditor(21); }
-    void LabeledEdit23Exit() { CheckValueEditor(22); }
-    void LabeledEdit24Exit() { CheckValueEditor(23); }
-    void LabeledEdit25Exit() { CheckValueEditor(24); }
-    void LabeledEdit26Exit() { CheckValueEditor(25); }
+    // Each value editor's check when the user leaves it, with its own field's bounds; a value
+    // the check let stand is committed, a step when it changed.
+    void LabeledEdit1Exit() { LeaveValueEditor(0); }
+    void LabeledEdit2Exit() { LeaveValueEditor(1); }
+    void LabeledEdit3Exit() { LeaveValueEditor(2); }
+    void LabeledEdit4Exit() { LeaveValueEditor(3); }
+    void LabeledEdit5Exit() { LeaveValueEditor(4); }
+    void LabeledEdit6Exit() { LeaveValueEditor(5); }
+    void LabeledEdit7Exit() { LeaveValueEditor(6); }
+    void LabeledEdit8Exit() { LeaveValueEditor(7); }
+    void LabeledEdit9Exit() { LeaveValueEditor(8); }
+    void LabeledEdit10Exit() { LeaveValueEditor(9); }
+    void LabeledEdit11Exit() { LeaveValueEditor(10); }
+    void LabeledEdit12Exit() { LeaveValueEditor(11); }
+    void LabeledEdit13Exit() { LeaveValueEditor(12); }
+    void LabeledEdit14Exit() { LeaveValueEditor(13); }
+    void LabeledEdit15Exit() { LeaveValueEditor(14); }
+    void LabeledEdit16Exit() { LeaveValueEditor(15); }
+    void LabeledEdit17Exit() { LeaveValueEditor(16); }
+    void LabeledEdit18Exit() { LeaveValueEditor(17); }
+    void LabeledEdit19Exit() { LeaveValueEditor(18); }
+    void LabeledEdit20Exit() { LeaveValueEditor(19); }
+    void LabeledEdit21Exit() { LeaveValueEditor(20); }
+    void LabeledEdit22Exit() { LeaveValueEditor(21); }
+    void LabeledEdit23Exit() { LeaveValueEditor(22); }
+    void LabeledEdit24Exit() { LeaveValueEditor(23); }
+    void LabeledEdit25Exit() { LeaveValueEditor(24); }
+    void LabeledEdit26Exit() { LeaveValueEditor(25); }
 
     // Restoring from the backup (Button2: the shown record, Button3: the whole file) and
     // copying values (Button4: copy, Button5: paste).
@@ -201,12 +203,13 @@ private:
     // The record list and the record controls as the editing model sees them.
     void ListRecordNames(const std::vector<std::string>& Names) override;
     void SelectRecordName(int Index) override;
-    // Sets the record controls from a record's tokens, in the fill order of the field table.
-    void FillRecordControls(const TRecordTokens& Tokens) override;
-    // The token texts the record controls stand for, of the shown record's kind.
-    TRecordTokens TokensFromRecordControls(const TRecordTokens& Shown) const override;
-    void SetRecordControl(const TRecordControlBinding& Control, const std::string& Token);
-    std::string RecordControlToken(const TRecordControlBinding& Control, const TRecordTokens& Shown) const;
+    // Sets the record controls of a kind from the model's values, in the fill order of the field
+    // table.
+    void FillRecordControls(TRecordKind Kind, const TRecordControlValues& Values) override;
+    // What the record controls of a kind show.
+    TRecordControlValues ReadRecordControls(TRecordKind Kind) const override;
+    void SetRecordControl(const TRecordControlBinding& Control, const TControlValue& Value);
+    TControlValue RecordControlValue(const TRecordControlBinding& Control) const;
     // The number field a value editor shows.
     const TRecordField& FieldShownBy(const TLabeledEdit* Editor) const;
     // Commits the shown record and writes the file; false, after its message, when it failed.
@@ -218,6 +221,10 @@ private:
     bool CheckValueEditor(int Entry);
     // The same for entry n of the kind editors, with the shown kind's bounds.
     bool CheckKindEditor(int Entry);
+    // Leaving value editor or kind editor entry n: its check, then the commit of a value it let
+    // stand; false when it was rejected.
+    bool LeaveValueEditor(int Entry);
+    bool LeaveKindEditor(int Entry);
     // Checks the value editor that has the focus, as leaving it would; false when it was
     // rejected.
     bool CheckFocusedValue();

@@ -21,9 +21,16 @@ void TForm1::ListBox1Click() { ShowRecord(); }
 
 void TForm1::LabeledEdit1Change() { Editing.RecordControlsChanged(); }
 
-void TForm1::CheckBox1Click() { Editing.RecordControlsChanged(); }
+// The program's own ticking (a fill) raises this too; the model commits only a shown record.
+void TForm1::CheckBox1Click() {
+    Editing.RecordControlsChanged();
+    Editing.CommitEdit();
+}
 
-void TForm1::ComboBox5Change() { Editing.RecordControlsChanged(); }
+void TForm1::ComboBox5Change() {
+    Editing.RecordControlsChanged();
+    Editing.CommitEdit();
+}
 
 void TForm1::Button1Click() { SaveHandlingFile(); }
 
@@ -37,9 +44,9 @@ void TForm1::FormShortCut(char Key, bool& Handled) {
 
 bool TForm1::CheckFocusedValue() {
     for (int entry = 0; entry < ValueEditorCount; ++entry)
-        if (Editors[entry]->Focused()) return CheckValueEditor(entry);
+        if (Editors[entry]->Focused()) return LeaveValueEditor(entry);
     for (int entry = 0; entry < KindEditorCount; ++entry)
-        if (KindEditors[static_cast<std::size_t>(entry)]->Focused()) return CheckKindEditor(entry);
+        if (KindEditors[static_cast<std::size_t>(entry)]->Focused()) return LeaveKindEditor(entry);
     return true;
 }
 
@@ -54,34 +61,38 @@ bool TForm1::SaveHandlingFile() {
     }
 }
 
-bool TForm1::CheckFieldRange(double Lower, double Upper, TLabeledEdit* Editor) {
-    std::string checked;
+bool TForm1::CheckFieldRange(int Token, TLabeledEdit* Editor) {
+    std::optional<std::string> checked;
     try {
-        checked = CheckedFieldText(Editor->Text(), {Lower, Upper});
+        checked = Editing.CheckedValueText(Token, Editor->Text());
     } catch (const EConvertError&) {
         MessageBoxOfSlots(MessageSlot::InvalidNumberText, TMsgButtons::OK, TMsgIcon::Error);
         Editor->SetFocus();
         return false;
     }
-    // A text that needs no change is not written, so the record stays unmodified.
-    if (checked != Editor->Text()) Editor->SetText(checked);
+    if (checked) Editor->SetText(*checked);
     return true;
 }
 
-bool TForm1::CheckValueEditor(int Entry) {
-    const TFieldBounds& bounds = FieldShownBy(Editors[Entry]).Bounds;
-    return CheckFieldRange(bounds.Lower, bounds.Upper, Editors[Entry]);
-}
+bool TForm1::CheckValueEditor(int Entry) { return CheckFieldRange(FieldShownBy(Editors[Entry]).Token, Editors[Entry]); }
 
 bool TForm1::CheckKindEditor(int Entry) {
     const std::vector<const TRecordField*> fields = ValueFieldsOf(ShownKind);
     // An editor beyond the shown kind's values is hidden and holds nothing.
     if (ShownKind == TRecordKind::Standard || Entry >= static_cast<int>(fields.size())) return true;
-    const TRecordField& field = *fields[static_cast<std::size_t>(Entry)];
-    TLabeledEdit* editor = KindEditors[static_cast<std::size_t>(Entry)];
-    // A value the line does not have may stay empty; it is not written.
-    if (editor->Text().empty() && Editing.ShownTokens().Get(field.Token).empty()) return true;
-    return CheckFieldRange(field.Bounds.Lower, field.Bounds.Upper, editor);
+    return CheckFieldRange(fields[static_cast<std::size_t>(Entry)]->Token, KindEditors[static_cast<std::size_t>(Entry)]);
+}
+
+bool TForm1::LeaveValueEditor(int Entry) {
+    if (!CheckValueEditor(Entry)) return false;
+    Editing.CommitEdit();
+    return true;
+}
+
+bool TForm1::LeaveKindEditor(int Entry) {
+    if (!CheckKindEditor(Entry)) return false;
+    Editing.CommitEdit();
+    return true;
 }
 
 bool TForm1::CheckShownValues() {
@@ -134,16 +145,16 @@ void TForm1::ListRecordNames(const std::vector<std::string>& Names) {
 
 void TForm1::SelectRecordName(int Index) { ListBox1->SetItemIndex(Index); }
 
-void TForm1::FillRecordControls(const TRecordTokens& Tokens) {
-    const TRecordKind kind = RecordKindOfTokens(Tokens);
-    ShowControlsOfKind(kind);
-    UpdatePasteButton(Tokens);
-    if (kind == TRecordKind::Standard) {
-        for (int token : FillOrder()) SetRecordControl(RecordControlOf(token), Tokens.Get(token));
+void TForm1::FillRecordControls(TRecordKind Kind, const TRecordControlValues& Values) {
+    ShowControlsOfKind(Kind);
+    UpdatePasteButton(Editing.ShownTokens());
+    if (Kind == TRecordKind::Standard) {
+        for (int token : FillOrder()) SetRecordControl(RecordControlOf(token), Values[static_cast<std::size_t>(token)]);
         return;
     }
-    const std::vector<const TRecordField*> fields = ValueFieldsOf(kind);
-    for (std::size_t entry = 0; entry < fields.size(); ++entry) KindEditors[entry]->SetText(Tokens.Get(fields[entry]->Token));
+    const std::vector<const TRecordField*> fields = ValueFieldsOf(Kind);
+    for (std::size_t entry = 0; entry < fields.size(); ++entry)
+        KindEditors[entry]->SetText(Values[static_cast<std::size_t>(fields[entry]->Token)].Text);
 }
 
 void TForm1::ShowControlsOfKind(TRecordKind Kind) {
@@ -181,60 +192,27 @@ void TForm1::LabelKindEditors() {
     }
 }
 
-void TForm1::SetRecordControl(const TRecordControlBinding& Control, const std::string& Token) {
-    const TRecordField& field = RecordFields()[Control.Token];
-    switch (field.Kind) {
-        case TFieldKind::Number:
-            (this->*Control.Editor)->SetText(Token);
-            break;
-        case TFieldKind::LetterChoice:
-            (this->*Control.Choice)->SetItemIndex(LetterChoiceEntry(field, Token));
-            break;
-        case TFieldKind::Flag:
-            (this->*Control.Check)->SetChecked(StrToBool(Token));
-            break;
-        case TFieldKind::LightIndex:
-            (this->*Control.Choice)->SetItemIndex(StrToInt(Token));
-            break;
-        case TFieldKind::Marker:
-        case TFieldKind::Identifier:
-        case TFieldKind::Kept:
-            break;
-    }
+void TForm1::SetRecordControl(const TRecordControlBinding& Control, const TControlValue& Value) {
+    if (Control.Editor != nullptr) (this->*Control.Editor)->SetText(Value.Text);
+    if (Control.Choice != nullptr) (this->*Control.Choice)->SetItemIndex(Value.Entry);
+    if (Control.Check != nullptr) (this->*Control.Check)->SetChecked(Value.Checked);
 }
 
-std::string TForm1::RecordControlToken(const TRecordControlBinding& Control, const TRecordTokens& Shown) const {
-    const TRecordField& field = RecordFields()[Control.Token];
-    switch (field.Kind) {
-        case TFieldKind::Number:
-            return (this->*Control.Editor)->Text();
-        case TFieldKind::LetterChoice:
-            return LetterChoiceToken(field, (this->*Control.Choice)->ItemIndex());
-        case TFieldKind::Flag:
-            return (this->*Control.Check)->Checked() ? "1" : "0";
-        case TFieldKind::LightIndex: {
-            // A light number that names none of the box's entries leaves it without a
-            // selection; the user cannot clear one, so the number goes back as it was read.
-            const int entry = (this->*Control.Choice)->ItemIndex();
-            return entry >= 0 ? IntToStr(entry) : Shown.Get(Control.Token);
-        }
-        case TFieldKind::Marker:
-        case TFieldKind::Identifier:
-        case TFieldKind::Kept:
-            break;
-    }
-    return Shown.Get(Control.Token);
+TControlValue TForm1::RecordControlValue(const TRecordControlBinding& Control) const {
+    if (Control.Editor != nullptr) return TControlValue::OfText((this->*Control.Editor)->Text());
+    if (Control.Choice != nullptr) return TControlValue::OfEntry((this->*Control.Choice)->ItemIndex());
+    return TControlValue::OfTick((this->*Control.Check)->Checked());
 }
 
-TRecordTokens TForm1::TokensFromRecordControls(const TRecordTokens& Shown) const {
-    TRecordTokens tokens = Shown;
-    if (RecordKindOfTokens(Shown) != TRecordKind::Standard) {
-        const std::vector<const TRecordField*> fields = ValueFieldsOf(RecordKindOfTokens(Shown));
+TRecordControlValues TForm1::ReadRecordControls(TRecordKind Kind) const {
+    TRecordControlValues values(KindTable(Kind).Fields.size());
+    if (Kind != TRecordKind::Standard) {
+        const std::vector<const TRecordField*> fields = ValueFieldsOf(Kind);
         for (std::size_t entry = 0; entry < fields.size(); ++entry)
-            tokens.Put(fields[entry]->Token, KindEditors[entry]->Text());
-        return tokens;
+            values[static_cast<std::size_t>(fields[entry]->Token)].Text = KindEditors[entry]->Text();
+        return values;
     }
     for (const TRecordControlBinding& control : RecordControlBindings())
-        tokens.Put(control.Token, RecordControlToken(control, Shown));
-    return tokens;
+        values[static_cast<std::size_t>(control.Token)] = RecordControlValue(control);
+    return values;
 }

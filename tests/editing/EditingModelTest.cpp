@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,15 @@
 
 namespace {
 
-// The record list and the record controls as a window holds them: the controls keep the token
-// texts the last fill put there, as the user then changed them. Like the window's controls, the
-// fill goes in the field table's order, fails on a flag or light token that is no number, and
-// every control it sets reports a change, as a user's edit does.
+// The record list and the record controls as a window holds them: the controls keep the values
+// the last fill put there, as the user then changed them, and every fill reports a change, as
+// the window's controls do when the program sets them. Every rule is the model's.
 class FakeEditingView : public IEditingView {
 public:
     std::vector<std::string> names;
     int selected = -1;
-    TRecordTokens controls = TRecordTokens(std::vector<std::string>(RecordTokenCount));
+    TRecordKind kind = TRecordKind::Standard;
+    TRecordControlValues controls = TRecordControlValues(RecordTokenCount);
     TEditingModel* model = nullptr;
 
     void ListRecordNames(const std::vector<std::string>& listed) override {
@@ -35,41 +36,16 @@ public:
         selected = -1;
     }
     void SelectRecordName(int index) override { selected = index; }
-    // The controls of a boat, bike or flying line hold its values, after its marker; those of a
-    // standard line its 33 tokens, with no marker.
-    void FillRecordControls(const TRecordTokens& tokens) override {
-        const TRecordKind kind = RecordKindOfTokens(tokens);
-        if (kind != TRecordKind::Standard) {
-            controls = TRecordTokens(std::vector<std::string>(static_cast<std::size_t>(tokens.Count())));
-            controls.Put(0, tokens.Get(0));
-            for (const TRecordField* field : ValueFieldsOf(kind)) Set(field->Token, tokens.Get(field->Token));
-            return;
-        }
-        if (RecordKindOfTokens(controls) != TRecordKind::Standard)
-            controls = TRecordTokens(std::vector<std::string>(RecordTokenCount));
-        for (int token : FillOrder()) {
-            const std::string& text = tokens.Get(token);
-            const TFieldKind fieldKind = RecordFields()[static_cast<std::size_t>(token)].Kind;
-            if (fieldKind == TFieldKind::Flag) StrToBool(text);
-            if (fieldKind == TFieldKind::LightIndex) StrToInt(text);
-            Set(token, text);
-        }
-    }
-    TRecordTokens TokensFromRecordControls(const TRecordTokens& shown) const override {
-        TRecordTokens tokens = controls;
-        for (int token = 0; token < shown.Count(); ++token)
-            if (!IsValueField(KindTable(RecordKindOfTokens(shown)).Fields[static_cast<std::size_t>(token)]))
-                tokens.Put(token, shown.Get(token));
-        return tokens;
-    }
-    // The first value the controls show: the mass of a standard line, value 1 of the others.
-    std::string FirstValue() const { return controls.Get(RecordKindOfTokens(controls) == TRecordKind::Standard ? 1 : 2); }
-
-private:
-    void Set(int token, const std::string& text) {
-        controls.Put(token, text);
+    void FillRecordControls(TRecordKind shownKind, const TRecordControlValues& values) override {
+        kind = shownKind;
+        controls = values;
         model->RecordControlsChanged();
     }
+    TRecordControlValues ReadRecordControls(TRecordKind) const override { return controls; }
+    // The text of a token's value field.
+    std::string Text(int token) const { return controls.at(static_cast<std::size_t>(token)).Text; }
+    // The first value the controls show: the mass of a standard line, value 1 of the others.
+    std::string FirstValue() const { return Text(kind == TRecordKind::Standard ? 1 : 2); }
 };
 
 // The boats run to the end of the file: no comment closes their section.
@@ -116,13 +92,33 @@ public:
 
     // The user types into the control of a token, and clicks an entry of the record list.
     void Type(int token, const std::string& text) {
-        view.controls.Put(token, text);
+        view.controls.at(static_cast<std::size_t>(token)).Text = text;
         model.RecordControlsChanged();
     }
     void Select(int entry) {
         view.selected = entry;
         model.ShowRecord(entry);
     }
+    // The user types into a value field and leaves it (its check let the text stand).
+    void Leave(int token, const std::string& text) {
+        Type(token, text);
+        model.CommitEdit();
+    }
+    // The user chooses an entry of a choice box, or switches the check box.
+    void Choose(int token, int entry) {
+        view.controls.at(static_cast<std::size_t>(token)).Entry = entry;
+        model.RecordControlsChanged();
+        model.CommitEdit();
+    }
+    void SwitchAbs() {
+        view.controls.at(19).Checked = !view.controls.at(19).Checked;
+        model.RecordControlsChanged();
+        model.CommitEdit();
+    }
+    void Undo() { place = model.Undo(); }
+    void Redo() { place = model.Redo(); }
+    // Where the last undo or redo showed its step.
+    std::optional<TStepPlace> place;
     void Save() { model.SaveHandlingFile(TStringList({game.Path()})); }
     void RestoreSelected() { model.RestoreRecord(view.selected, BackupPath()); }
     void RestoreAll(int section) { model.RestoreAll(BackupPath(), section); }
@@ -253,11 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{2, RecordLine("CARA", {{1, "4321"}, {30, "kept-a"}})}}, 2, 0, true, false, true, Cars, 0,
                    "4321"},
-        EditingRow{"NewFlagsAreAnEditThatTheNextCommitWrites", &TwoSections,
+        EditingRow{"NewFlagsAreCommittedAtOnce", &TwoSections,
                    [](EditingModelTest& t) {
                        t.model.SetFlagsToken("C00B");
-                       EXPECT_FALSE(t.model.EditsClean());
-                       EXPECT_EQ(t.model.HandlingLines().Get(2), TwoSections[2]) << "not yet committed";
+                       EXPECT_TRUE(t.model.EditsClean());
+                       EXPECT_EQ(t.model.HandlingLines().Get(2), RecordLine("CARA", {{1, "1000"}, {30, "C00B"}}));
                        t.Select(1);
                    },
                    {{2, RecordLine("CARA", {{1, "1000"}, {30, "C00B"}})}}, 2, 1, true, true, true, Cars, 1, "2000"},
@@ -440,33 +436,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {{5, BoatLine("BOATA", {{2, "0.65"}})}}, 5, 0, true, true, true, Boats, 0, "0.65"}),
     RowName());
 
-// Before any record is shown there are no tokens: the copy takes none, and the paste fails on the
-// first token it would take, having changed nothing.
+// Before any record is shown there are no tokens: the copy takes none, and the paste has nothing
+// to go onto and changes nothing.
 TEST_F(EditingModelTest, CopyAndPasteBeforeAnyRecordIsShown) {
     Load(TwoSections);
     model.CopyValues();
     EXPECT_EQ(model.CopiedTokens().Count(), 0);
-    EXPECT_THROW(model.PasteValues(), EStringListError);
+    model.PasteValues();
     EXPECT_EQ(model.HandlingLines().Lines(), TwoSections);
     EXPECT_FALSE(model.RecordShown());
     EXPECT_FALSE(model.HasUnsavedChanges());
-    EXPECT_EQ(view.controls.Get(1), "");
+    EXPECT_EQ(view.Text(1), "");
 }
 
-// A paste whose flag token cannot be shown fills the controls in part and commits nothing; the
-// shown record keeps its identifier and kept token, so a later commit goes into its own line.
-TEST_F(EditingModelTest, APasteThatCannotBeFilledCommitsNothing) {
+// A paste whose flag token cannot be shown fails before the record or its controls change; the
+// shown record keeps its own values, so a later commit writes them back into its own line.
+TEST_F(EditingModelTest, APasteThatCannotBeShownChangesNothing) {
     Start(BrokenSecondCar);
     EXPECT_THROW(Select(1), EConvertError);
     model.CopyValues();
     Select(2);
     EXPECT_THROW(model.PasteValues(), EConvertError);
     EXPECT_EQ(model.HandlingLines().Lines(), BrokenSecondCar);
-    EXPECT_EQ(view.controls.Get(1), "2000") << "filled up to the flag";
-    EXPECT_EQ(model.ShownTokens().Get(0), "THIRD");
+    EXPECT_EQ(view.Text(1), "3000");
+    EXPECT_EQ(model.ShownTokens().Get(1), "3000");
+    EXPECT_FALSE(model.History().CanUndo());
     Select(0);
     EXPECT_EQ(SplitRecordLine(model.HandlingLines().Get(3)).Get(0), "THIRD");
-    EXPECT_EQ(SplitRecordLine(model.HandlingLines().Get(3)).Get(1), "2000");
+    EXPECT_EQ(SplitRecordLine(model.HandlingLines().Get(3)).Get(1), "3000");
 }
 
 // Loading replaces the lines only once the whole file has been read; the loaded file is then
@@ -480,5 +477,299 @@ TEST_F(EditingModelTest, LoadingAFileThatIsNotThereKeepsTheLines) {
     EXPECT_EQ(model.HandlingLines().Lines(), Backup);
     EXPECT_FALSE(model.HasUnsavedChanges());
 }
+
+// ---------------------------------------------------------------- the edit history
+
+// What a row of steps, undos and redos leaves: the lines against the file, what can be undone
+// and redone, whether closing would ask, what the window shows, and where the last undo or redo
+// showed its step.
+struct HistoryRow {
+    const char* name;
+    const std::vector<std::string>* file;
+    void (*act)(EditingModelTest&);
+    std::map<int, std::string> changedLines;
+    bool canUndo = false;
+    bool canRedo = false;
+    bool unsaved = false;
+    std::vector<std::string> listed;
+    int selected = 0;
+    std::string value;  // the first value in the record controls
+    std::optional<TStepPlace> place;
+};
+
+void PrintTo(const HistoryRow& row, std::ostream* out) { *out << row.name; }
+
+class History : public EditingModelTest, public testing::WithParamInterface<HistoryRow> {};
+
+TEST_P(History, LeavesTheLinesTheStepsAndTheWindowAsStated) {
+    const HistoryRow& row = GetParam();
+    Start(*row.file);
+    row.act(*this);
+    std::vector<std::string> expected = *row.file;
+    for (const auto& [index, line] : row.changedLines) expected[static_cast<std::size_t>(index)] = line;
+    EXPECT_EQ(model.HandlingLines().Lines(), expected);
+    EXPECT_EQ(model.History().CanUndo(), row.canUndo);
+    EXPECT_EQ(model.History().CanRedo(), row.canRedo);
+    EXPECT_EQ(model.HasUnsavedChanges(), row.unsaved);
+    EXPECT_EQ(view.names, row.listed);
+    EXPECT_EQ(view.selected, row.selected);
+    EXPECT_EQ(view.FirstValue(), row.value);
+    EXPECT_EQ(place, row.place);
+}
+
+const std::string CarA1234 = RecordLine("CARA", {{1, "1234"}, {30, "kept-a"}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, History,
+    testing::Values(
+        HistoryRow{.name = "AValueLeftIsAStepThatUndoTakesBack",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Leave(1, "1234");
+                       EXPECT_EQ(t.model.HandlingLines().Get(2), CarA1234) << "committed as it is left";
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = Cars,
+                   .value = "1000",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = 1}},
+        HistoryRow{.name = "RedoDoesTheStepAgain",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Leave(1, "1234");
+                       t.Undo();
+                       t.Redo();
+                   },
+                   .changedLines = {{2, CarA1234}},
+                   .canUndo = true,
+                   .unsaved = true,
+                   .listed = Cars,
+                   .value = "1234",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = 1}},
+        HistoryRow{.name = "AValueLeftAsItWasIsNoStep",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) { t.Leave(1, "1000"); },
+                   .listed = Cars,
+                   .value = "1000"},
+        HistoryRow{.name = "ADriveTypeChosenIsAStepOfItsField",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Choose(15, 0);
+                       EXPECT_EQ(SplitRecordLine(t.model.HandlingLines().Get(2)).Get(15), "F");
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = Cars,
+                   .value = "1000",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = 15}},
+        HistoryRow{.name = "ABSSwitchedIsAStep",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.SwitchAbs();
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = Cars,
+                   .value = "1000",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = 19}},
+        HistoryRow{.name = "AFrontLightChosenIsAStep",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Choose(31, 3);
+                       EXPECT_EQ(SplitRecordLine(t.model.HandlingLines().Get(2)).Get(31), "3");
+                   },
+                   .changedLines = {{2, RecordLine("CARA", {{1, "1000"}, {30, "kept-a"}, {31, "3"}})}},
+                   .canUndo = true,
+                   .unsaved = true,
+                   .listed = Cars,
+                   .value = "1000"},
+        HistoryRow{.name = "UndoListsTheSectionOfTheStepAndShowsItsRecord",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Select(1);
+                       t.Leave(1, "2345");
+                       t.model.ListSection(1);
+                       t.Select(1);
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = Cars,
+                   .selected = 1,
+                   .value = "2000",
+                   .place = TStepPlace{.Section = 0, .Record = 1, .Token = 1}},
+        HistoryRow{.name = "ANewStepDropsTheStepsUndone",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Leave(1, "1111");
+                       t.Leave(1, "2222");
+                       t.Undo();
+                       t.Leave(2, "3.5");
+                       EXPECT_FALSE(t.model.History().CanRedo());
+                       EXPECT_EQ(t.model.History().Count(), 2u);
+                       t.Undo();
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = Cars,
+                   .value = "1000",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = 1}},
+        HistoryRow{.name = "UndoingBackToTheSavedStateLeavesNothingUnsaved",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Leave(1, "1234");
+                       t.Save();
+                       t.Leave(1, "2345");
+                       t.Undo();
+                   },
+                   .changedLines = {{2, CarA1234}},
+                   .canUndo = true,
+                   .canRedo = true,
+                   .listed = Cars,
+                   .value = "1234",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = 1}},
+        HistoryRow{.name = "AnUndoPastTheSaveBringsBackTheChange",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Leave(1, "1234");
+                       t.Save();
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .unsaved = true,
+                   .listed = Cars,
+                   .value = "1000",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = 1}},
+        HistoryRow{.name = "RestoringAllIsOneStepUndoneWhole",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Leave(1, "1234");
+                       t.RestoreAll(1);
+                       EXPECT_EQ(t.model.HandlingLines().Lines(), Backup);
+                       t.Undo();
+                   },
+                   .changedLines = {{2, CarA1234}},
+                   .canUndo = true,
+                   .canRedo = true,
+                   .unsaved = true,
+                   .listed = Boats,
+                   .value = "5000",
+                   .place = TStepPlace{.Section = 1, .Record = 0, .Token = -1}},
+        HistoryRow{.name = "RestoringARecordIsAStep",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.RestoreSelected();
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = Cars,
+                   .value = "1000",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = -1}},
+        HistoryRow{.name = "APasteIsAStep",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.model.CopyValues();
+                       t.Select(1);
+                       t.model.PasteValues();
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = Cars,
+                   .selected = 1,
+                   .value = "2000",
+                   .place = TStepPlace{.Section = 0, .Record = 1, .Token = -1}},
+        HistoryRow{.name = "NewFlagsAreAStep",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.model.SetFlagsToken("C00B");
+                       EXPECT_EQ(t.model.History().NextUndo()->ValueBefore, "kept-a");
+                       EXPECT_EQ(t.model.History().NextUndo()->ValueAfter, "C00B");
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = Cars,
+                   .value = "1000",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = 30}},
+        HistoryRow{.name = "ABoatValueIsAStepOfItsKind",
+                   .file = &GameShaped,
+                   .act = [](EditingModelTest& t) {
+                       t.model.ListSection(1);
+                       t.Leave(3, "0.75");
+                       EXPECT_EQ(t.model.History().NextUndo()->Identifier, "BOATA");
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = {"BOATA", "BOATB"},
+                   .value = "0.6",
+                   .place = TStepPlace{.Section = 1, .Record = 0, .Token = 3}},
+        HistoryRow{.name = "NothingToUndoDoesNothing",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Undo();
+                       t.Redo();
+                   },
+                   .listed = Cars,
+                   .value = "1000"}),
+    RowName());
+
+// The step names what changed, for the undo button's hint: the vehicle, the value before and
+// after.
+TEST_F(EditingModelTest, AValueStepNamesTheVehicleAndBothValues) {
+    Start(TwoSections);
+    Leave(1, "1234");
+    const TEditStep* step = model.History().NextUndo();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->Kind, TStepKind::Value);
+    EXPECT_EQ(step->Identifier, "CARA");
+    EXPECT_EQ(step->ValueBefore, "1000");
+    EXPECT_EQ(step->ValueAfter, "1234");
+}
+
+// A step keeps the lines it changed, and the history the newest steps up to its capacity.
+TEST_F(EditingModelTest, TheHistoryKeepsItsNewestStepsUpToItsCapacity) {
+    Start(TwoSections);
+    for (std::size_t n = 0; n < TEditHistory::Capacity + 5; ++n) Leave(1, std::to_string(1000 + n % 2 + 1));
+    EXPECT_EQ(model.History().Count(), TEditHistory::Capacity);
+    EXPECT_EQ(model.History().NextUndo()->Lines.size(), 1u);
+}
+
+// ---------------------------------------------------------------- the value check
+
+struct CheckRow {
+    const char* name;
+    int section;
+    int token;
+    std::string text;
+    std::optional<std::string> shown;  // the text the field shows after its check; none: as typed
+    bool number = true;
+};
+
+void PrintTo(const CheckRow& row, std::ostream* out) { *out << row.name; }
+
+class ValueCheck : public EditingModelTest, public testing::WithParamInterface<CheckRow> {};
+
+TEST_P(ValueCheck, NormalisesClampsOrRefuses) {
+    const CheckRow& row = GetParam();
+    Start(GameShaped);
+    model.ListSection(row.section);
+    Select(1);
+    if (!row.number) {
+        EXPECT_THROW(model.CheckedValueText(row.token, row.text), EConvertError);
+        return;
+    }
+    EXPECT_EQ(model.CheckedValueText(row.token, row.text), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ValueCheck,
+    testing::Values(CheckRow{.name = "ANumberInRangeNeedsNoChange", .section = 0, .token = 1, .text = "1000"},
+                    CheckRow{.name = "ACommaBecomesAPoint", .section = 0, .token = 1, .text = "1,5", .shown = "1.5"},
+                    CheckRow{.name = "AboveTheBoundIsTheBound", .section = 0, .token = 13, .text = "99999", .shown = "999"},
+                    CheckRow{.name = "AWordIsNoNumber", .section = 0, .token = 13, .text = "fast", .number = false},
+                    CheckRow{.name = "AnEmptyStandardValueIsNoNumber", .section = 0, .token = 1, .text = "", .number = false},
+                    // BOATB lacks its last four values.
+                    CheckRow{.name = "AValueAShortLineLacksMayStayEmpty", .section = 1, .token = 12, .text = ""},
+                    CheckRow{.name = "AValueAShortLineHasMayNotBeEmptied", .section = 1, .token = 2, .text = "", .number = false},
+                    CheckRow{.name = "ABoatValueHasItsKindsBounds", .section = 1, .token = 2, .text = "-12", .shown = "-10"}),
+    RowName());
 
 }  // namespace

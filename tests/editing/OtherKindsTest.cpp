@@ -93,7 +93,10 @@ TEST_F(OtherKinds, LeavingAValueChecksItWithItsKindsBounds) {
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
     ClickListEntry(*form->ListBox1, 1);
     EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
-    EXPECT_EQ(Line(11), GameShaped[11]);
+    // The damping clamped and left is in the line; the refused value is not.
+    std::string damped = GameShaped[11];
+    damped.replace(damped.find(" 0.995 "), 7, " 1 ");
+    EXPECT_EQ(Line(11), damped);
 }
 
 TEST_F(OtherKinds, TheCommitWritesMarkerIdentifierAndValuesInTheirPlaces) {

@@ -73,7 +73,11 @@ TEST_F(RestoreAndCopy, RestoringAllAsksFirstAndOnYesTakesEveryLineOfTheBackup) {
     EXPECT_EQ(dialogs->Boxes()[0].buttons, TMsgButtons::YesNo);
     EXPECT_EQ(dialogs->Boxes()[0].icon, TMsgIcon::Question);
     EXPECT_EQ(form->LabeledEdit1->Text(), "5656");
-    EXPECT_EQ(form->HandlingLines.Lines(), Edited());
+    // The value left on the way to the button is in its line; nothing else changed.
+    std::vector<std::string> committed = Edited();
+    committed[4] = Line(4);
+    EXPECT_EQ(form->HandlingLines.Lines(), committed);
+    EXPECT_EQ(SplitRecordLine(Line(4)).Get(1), "5656");
     EXPECT_TRUE(form->HasUnsavedChanges());
 
     dialogs->ExpectMessageBox(TMsgAnswer::Yes);
@@ -136,7 +140,11 @@ TEST_P(RestoreFromAnUnusableBackup, IsReportedAndChangesNothing) {
     if (c.asks) dialogs->ExpectMessageBox(TMsgAnswer::Yes);
     dialogs->ExpectErrorReport();
     Click(form->*c.button);
-    EXPECT_EQ(form->HandlingLines.Lines(), Edited());
+    // Only the value left on the way to the button is in its line.
+    std::vector<std::string> committed = Edited();
+    committed[1] = Line(1);
+    EXPECT_EQ(form->HandlingLines.Lines(), committed);
+    EXPECT_EQ(SplitRecordLine(Line(1)).Get(1), "3333");
     EXPECT_EQ(form->LabeledEdit1->Text(), "3333");
     dialogs->VerifyAllAnswered();
     Click(form->Button1);

@@ -41,7 +41,9 @@ TEST_F(ShownRecord, SelectingTheShownEntryAgainDoesNothing) {
     ClickListEntry(*form->ListBox1, 0);
     EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
     EXPECT_TRUE(form->HasUnsavedChanges());
-    EXPECT_EQ(Line(2), TwoSections[2]);
+    // The value left is in the line (a step of the history); the record is not shown anew.
+    EXPECT_EQ(SplitRecordLine(Line(2)).Get(1), "1234");
+    EXPECT_EQ(form->Editing.History().Count(), 1u);
 }
 
 TEST_F(ShownRecord, EditingARecordThenSelectingAnotherCommitsTheFirst) {
@@ -349,7 +351,10 @@ TEST_F(ShownRecord, ASectionThatIsNotThereChangesNothing) {
     ChooseSection(3);
     EXPECT_EQ(form->ListBox1->Items.Count(), 3);
     EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
-    EXPECT_EQ(form->HandlingLines.Lines(), TwoSections);
+    // Only the value left on the way to the section box is in its line.
+    std::vector<std::string> committed = TwoSections;
+    committed[2] = RecordLine("CARA", {{1, "1234"}, {30, "kept-a"}});
+    EXPECT_EQ(form->HandlingLines.Lines(), committed);
     EXPECT_EQ(form->LabeledEdit1->Text(), "1234");
     // The shown record is still bound to its line.
     ClickButton(*form->Button1);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/SysUtils.h"
+
 namespace {
 
 using K = TFieldKind;
@@ -139,6 +141,40 @@ TEST(RecordFields, LetterChoices) {
     for (const auto& c : writing)
         EXPECT_EQ(LetterChoiceToken(RecordFields()[c.token], c.entry), c.text)
             << "token " << c.token << " entry " << c.entry;
+}
+
+// What each field's control shows of its token, and which token the control stands for: the
+// window only sets and reads these.
+TEST(RecordFields, ControlValuesAndTheirTokens) {
+    struct Case {
+        const char* name;
+        int token;
+        std::string read;
+        TControlValue shown;
+        TControlValue changed;  // what the user leaves in the control
+        std::string written;
+    };
+    const Case cases[] = {
+        {"ANumberIsTheEditorsTextAsItIs", 1, "1,5", TControlValue::OfText("1,5"), TControlValue::OfText("1400"), "1400"},
+        {"ADriveLetterIsAnEntry", 15, "f", TControlValue::OfEntry(2), TControlValue::OfEntry(0), "F"},
+        {"ABSIsTheTick", 19, "1", TControlValue::OfTick(true), TControlValue::OfTick(false), "0"},
+        {"ALightIsItsEntry", 31, "2", TControlValue::OfEntry(2), TControlValue::OfEntry(3), "3"},
+        // The box shows no entry for 7, and the user cannot clear a selection.
+        {"ALightNamingNoEntryIsWrittenAsRead", 32, "7", TControlValue::OfEntry(7), TControlValue::OfEntry(-1), "7"},
+        {"TheKeptTokenHasNoControl", 30, "4004", {}, {}, "4004"},
+    };
+    for (const Case& c : cases) {
+        const TRecordField& field = RecordFields()[static_cast<std::size_t>(c.token)];
+        EXPECT_EQ(ControlValueOf(field, c.read), c.shown) << c.name;
+        EXPECT_EQ(TokenOfControlValue(field, c.changed, c.read), c.written) << c.name;
+    }
+}
+
+// A record with such a token cannot be shown.
+TEST(RecordFields, AFlagOrLightThatIsNoNumberCannotBeShown) {
+    for (const auto& [token, text] : std::vector<std::pair<int, std::string>>{{19, "x"}, {19, ""}, {31, "one"}, {32, ""}})
+        EXPECT_THROW(ControlValueOf(RecordFields()[static_cast<std::size_t>(token)], text), EConvertError)
+            << "token " << token << " \"" << text << '"';
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// The edit history: one step per user action that changed what a save would write, each holding
+// only what it changed (the lines before and after; the whole file for a restore of all), and the
+// place to show when it is undone or redone. Undone steps wait for a redo until a new step drops
+// them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+enum class TStepKind {
+    Value,          // a value left changed, a choice made, ABS switched
+    Flags,          // the flags window's OK changed the word
+    Paste,          // values pasted onto a record
+    RestoreRecord,  // one record put back from the backup
+    RestoreAll,     // the whole file put back from the backup
+};
+
+// Where a step happened: the section listed, the record shown in it, and for a step of one value
+// its token (-1 for none).
+struct TStepPlace {
+    std::int32_t Section = 0;
+    std::int32_t Record = 0;
+    int Token = -1;
+    bool operator==(const TStepPlace&) const = default;
+};
+
+struct TLineChange {
+    int Index;
+    std::string Before;
+    std::string After;
+};
+
+struct TEditStep {
+    TStepKind Kind = TStepKind::Value;
+    TStepPlace Place;
+    // The vehicle's identifier; for a value or the flags word, its text before and after.
+    std::string Identifier;
+    std::string ValueBefore;
+    std::string ValueAfter;
+    // The lines the step changed; for RestoreAll, the whole file before and after instead.
+    std::vector<TLineChange> Lines;
+    std::vector<std::string> FileBefore;
+    std::vector<std::string> FileAfter;
+};
+
+class TEditHistory {
+public:
+    // How many steps are kept; the oldest go first.
+    static constexpr std::size_t Capacity = 10000;
+
+    // A new step: the steps undone are dropped.
+    void Add(TEditStep step);
+    bool CanUndo() const { return done_ > 0; }
+    bool CanRedo() const { return done_ < steps_.size(); }
+    // The step an undo or a redo would take; null for none.
+    const TEditStep* NextUndo() const { return CanUndo() ? &steps_[done_ - 1] : nullptr; }
+    const TEditStep* NextRedo() const { return CanRedo() ? &steps_[done_] : nullptr; }
+    // Moves back over the newest step done, or forward over the next undone; the step moved over.
+    const TEditStep& StepBack();
+    const TEditStep& StepForward();
+    std::size_t Count() const { return steps_.size(); }
+
+private:
+    std::deque<TEditStep> steps_;
+    std::size_t done_ = 0;
+};
