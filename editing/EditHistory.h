@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "handling/RecordKinds.h"
+
 enum class TStepKind {
     Value,          // a value left changed, a choice made, ABS switched
     Flags,          // the flags window's OK changed the word
@@ -36,8 +38,10 @@ struct TLineChange {
 struct TEditStep {
     TStepKind Kind = TStepKind::Value;
     TStepPlace Place;
-    // The vehicle's identifier; for a value or the flags word, its text before and after.
+    // The vehicle's identifier and its kind of line; for a value or the flags word, its text
+    // before and after.
     std::string Identifier;
+    TRecordKind RecordKind = TRecordKind::Standard;
     std::string ValueBefore;
     std::string ValueAfter;
     // The lines the step changed; for RestoreAll, the whole file before and after instead.

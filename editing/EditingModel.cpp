@@ -78,6 +78,12 @@ std::optional<std::string> TEditingModel::CheckedValueText(int token, const std:
     return checked;
 }
 
+std::optional<std::string> TEditingModel::TextBeforeTyping(int token, const std::string& text) const {
+    if (!recordShown_ || token < 0 || token >= shownTokens_.Count() || shownTokens_.Get(token) == text)
+        return std::nullopt;
+    return shownTokens_.Get(token);
+}
+
 std::string TEditingModel::CommitAndKeepBefore() {
     const int line = sectionStart_ + shownIndex_;
     std::string before = handlingLines_.Get(line);
@@ -124,7 +130,9 @@ void TEditingModel::AddLineStep(TStepKind kind, int line, const std::string& bef
         step.ValueAfter = token < afterTokens.Count() ? afterTokens.Get(token) : std::string();
     }
     step.Lines.push_back({line, before, after});
+    step.RecordKind = RecordKindOfTokens(afterTokens);
     history_.Add(std::move(step));
+    view_.HistoryChanged();
 }
 
 void TEditingModel::SaveHandlingFile(const TStringList& settingsLines) {
@@ -161,7 +169,10 @@ void TEditingModel::RestoreAll(const std::string& backupPath, std::int32_t secti
     step.FileBefore = handlingLines_.Lines();
     handlingLines_.LoadFromFile(backupPath);
     step.FileAfter = handlingLines_.Lines();
-    if (step.FileAfter != step.FileBefore) history_.Add(std::move(step));
+    if (step.FileAfter != step.FileBefore) {
+        history_.Add(std::move(step));
+        view_.HistoryChanged();
+    }
     recordShown_ = false;
     ListSection(section);
     editsClean_ = true;
@@ -183,6 +194,7 @@ TStepPlace TEditingModel::ApplyStep(const TEditStep& step, bool back) {
     if (step.Kind == TStepKind::RestoreAll)
         handlingLines_.Assign(TStringList(back ? step.FileBefore : step.FileAfter));
     for (const TLineChange& change : step.Lines) handlingLines_.Put(change.Index, back ? change.Before : change.After);
+    view_.HistoryChanged();
     ListRecordNames(step.Place.Section);
     view_.SelectRecordName(step.Place.Record);
     ShowRecord(step.Place.Record);

@@ -30,6 +30,8 @@ public:
     // What the record controls of the kind show now, indexed by token (the marker, identifier
     // and kept token hold nothing).
     virtual TRecordControlValues ReadRecordControls(TRecordKind kind) const = 0;
+    // A step was added, undone or redone: what can be undone and redone changed.
+    virtual void HistoryChanged() = 0;
 };
 
 class TEditingModel {
@@ -78,6 +80,11 @@ public:
     // line has no such value (a short boat, bike or flying line). Fails with the conversion error
     // when the text is no number.
     std::optional<std::string> CheckedValueText(int token, const std::string& text) const;
+    // The value field of `token` holds typing not yet left: the text the shown record has there,
+    // which taking the typing back shows again; none when `text` is that text already.
+    std::optional<std::string> TextBeforeTyping(int token, const std::string& text) const;
+    // The typing has been taken back: the controls show the record as its line has it.
+    void TypingTakenBack() { editsClean_ = true; }
     // The user finished a change of the record controls: left a value field, made a choice,
     // switched ABS. Commits the shown record; when that changed a value of its line, the change
     // is one step of the history. Nothing while no record is shown.

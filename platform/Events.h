@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Widgets.h"
+
 template <class... Args>
 class TEvent {
 public:
@@ -43,9 +45,9 @@ private:
 
 using TNotifyEvent = TEvent<>;
 using TCloseQueryEvent = TEvent<bool&>;
-// A Ctrl key combination pressed in a window: the letter ('A' to 'Z'), and whether the handler
-// acted on it.
-using TShortCutEvent = TEvent<char, bool&>;
+// A Ctrl key combination pressed in a window (TShortCut, platform/Widgets.h), and whether the
+// handler acted on it.
+using TShortCutEvent = TEvent<TShortCut, bool&>;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<TCloseAction&>;

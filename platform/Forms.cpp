@@ -156,10 +156,10 @@ bool TForm::UserMovedFocus(IWidget& from, IWidget& /*to*/) {
 // As on the design's desktop: Return clicks the button that has the focus, else the first
 // default button the user can reach; Escape the first such cancel button. Nothing else acts on
 // these keys, so the focus stays, no editor exits, and Escape closes no window by itself.
-bool TForm::UserPressedShortCut(char letter) {
+bool TForm::UserPressedShortCut(TShortCut key) {
     if (destroying_ || !OnShortCut) return false;
     bool handled = false;
-    DispatchEvent(this, [this, letter, &handled] { OnShortCut(letter, handled); });
+    DispatchEvent(this, [this, key, &handled] { OnShortCut(key, handled); });
     return handled;
 }
 

@@ -83,7 +83,7 @@ private:
     bool UserMovedFocus(IWidget& from, IWidget& to) override;
     void CloseRequested() override { Close(); }
     void UserPressedDialogKey(TDialogKey key) override;
-    bool UserPressedShortCut(char letter) override;
+    bool UserPressedShortCut(TShortCut key) override;
     // The button the key clicks; null for none.
     TButton* ButtonFor(TDialogKey key) const;
     void ScaleChanged() override { FitLabelsToCaptions(); }

@@ -58,6 +58,13 @@ protected:
 // without Shift, Ctrl or Alt.
 enum class TDialogKey { Return, Escape };
 
+// A Ctrl key combination pressed in a window: the letter ('A' to 'Z'), with or without Shift.
+struct TShortCut {
+    char Letter;
+    bool Shift = false;
+    bool operator==(const TShortCut&) const = default;
+};
+
 // What a window reports to its form.
 class IFormEvents {
 public:
@@ -71,9 +78,10 @@ public:
     // it (an open drop-down list closes on it; an editor, a list, a check box or a button has
     // none). The focus stays where it is.
     virtual void UserPressedDialogKey(TDialogKey key) = 0;
-    // The user held Ctrl and pressed a letter ('A' to 'Z') that the control with the focus took
-    // no use of. True when the form acted on it; otherwise the key goes on as before.
-    virtual bool UserPressedShortCut(char letter) = 0;
+    // The user held Ctrl (and maybe Shift) and pressed a letter ('A' to 'Z'), asked before the
+    // control with the focus sees it. True when the form acted on it; otherwise the key goes on
+    // to the control as before.
+    virtual bool UserPressedShortCut(TShortCut key) = 0;
     // The window is drawn at another scale now (moved to a monitor of another DPI): texts take
     // other widths in the design's pixels than they did.
     virtual void ScaleChanged() = 0;

@@ -64,6 +64,20 @@ std::vector<TLanguageStep> MakeSteps() {
         steps.push_back({Kind::Text, flag.LabelLine, {}, 0, flag.DefaultLabel});
         steps.push_back({Kind::Text, flag.HintLine, {}, 0, flag.DefaultHint});
     }
+    // Undo and redo: the buttons, and the texts their hints name a step by.
+    const struct {
+        int line;
+        const char* text;
+    } historyTexts[] = {
+        {HistoryTextLine::Undo, "Undo"},
+        {HistoryTextLine::Redo, "Redo"},
+        {HistoryTextLine::ValueStep, "%1 of %2, %3 to %4"},
+        {HistoryTextLine::FlagsStep, "Flags of %2, %3 to %4"},
+        {HistoryTextLine::PasteStep, "Values pasted onto %2"},
+        {HistoryTextLine::RestoreRecordStep, "%2 restored from the backup"},
+        {HistoryTextLine::RestoreAllStep, "Every vehicle restored from the backup"},
+    };
+    for (const auto& text : historyTexts) steps.push_back({Kind::Text, text.line, {}, 0, text.text});
     return steps;
 }
 

@@ -72,6 +72,22 @@ enum : int {
 };
 }  // namespace FlagsTextLine
 
+// The lines of the undo and redo buttons and of the texts their hints name a step by, after the
+// flags' last line. In a step's text, %1 stands for the value's label, %2 for the vehicle, %3 and
+// %4 for the value before and after.
+namespace HistoryTextLine {
+enum : int {
+    Undo = 253,         // the undo button's caption, and its hint's word before the step
+    Redo,               // the same for redo
+    ValueStep,          // "%1 of %2, %3 to %4"
+    FlagsStep,          // the flags word of %2, %3 to %4
+    PasteStep,          // values pasted onto %2
+    RestoreRecordStep,  // %2 restored from the backup
+    RestoreAllStep,     // every vehicle restored from the backup
+    End
+};
+}  // namespace HistoryTextLine
+
 // Every step, in the order they are applied: the 96 lines every file has, then the lines a file
 // may lack.
 const std::vector<TLanguageStep>& LanguageSteps();

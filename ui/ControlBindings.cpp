@@ -113,6 +113,8 @@ const std::vector<TTextBinding> Texts = {
     {94, CaptionOf<&TForm1::Button4>},  // copy values
     {95, CaptionOf<&TForm1::Button5>},  // paste values
     {FlagsTextLine::OpenButton, CaptionOf<&TForm1::Button6>},
+    {HistoryTextLine::Undo, CaptionOf<&TForm1::UndoButton>},
+    {HistoryTextLine::Redo, CaptionOf<&TForm1::RedoButton>},
 };
 
 struct TChoiceListBinding {

@@ -112,12 +112,30 @@ TForm1::TForm1() : TForm("Form1") {
     Button3->SetCaption(T("Button2"));
     Button3->OnClick = TNotifyEvent(this, &TForm1::Button3Click);
 
+    // A row below the design's, for the window to grow by rather than move a designed control.
+    UndoButton = Make<TButton>(this, "UndoButton");
+    UndoButton->SetBounds(144, 352, 105, 25);
+    UndoButton->SetTabOrder(8);
+    UndoButton->SetCaption("Undo");
+    UndoButton->SetEnabled(false);
+    UndoButton->SetShowHint(true);
+    UndoButton->OnClick = TNotifyEvent(this, &TForm1::UndoButtonClick);
+
+    RedoButton = Make<TButton>(this, "RedoButton");
+    RedoButton->SetBounds(256, 352, 105, 25);
+    RedoButton->SetTabOrder(9);
+    RedoButton->SetCaption("Redo");
+    RedoButton->SetEnabled(false);
+    RedoButton->SetShowHint(true);
+    RedoButton->OnClick = TNotifyEvent(this, &TForm1::RedoButtonClick);
+
     OpenDialog1.Filter = "gta-vc.exe|gta-vc.exe";
 }
 
 void TForm1::DesignWindow() {
     SetCaption(T("GTA VC - Wendrix v1.0"));
-    SetBounds(90, 120, 676, 386);
+    // The design's 386 pixels, and 32 more for the row of the undo and redo buttons.
+    SetBounds(90, 120, 676, 418);
     SetBorderStyle(TBorderStyle::bsSizeable);
     SetFont(TFont{"MS Sans Serif", -11});
     SetIcon(":/icon.png");

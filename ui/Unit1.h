@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/EditingModel.h"
@@ -93,6 +95,9 @@ public:
     TButton* Button5 = nullptr;
     // Opens the flags window for the shown standard record.
     TButton* Button6 = nullptr;
+    // Undo and redo the steps of the edit history, in a row of their own below the design's.
+    TButton* UndoButton = nullptr;
+    TButton* RedoButton = nullptr;
 
     // The program's own lists and texts, kept as long as the window lives.
     TStringList SettingsLines;                  // prop.dat; line 0 is the game folder
@@ -123,8 +128,8 @@ public:
     // The user chose another language file from the language box.
     void ComboBox6Change();
 
-    // Ctrl+S saves, as the save button does.
-    void FormShortCut(char Key, bool& Handled);
+    // Ctrl+S saves, as the save button does; Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo.
+    void FormShortCut(TShortCut Key, bool& Handled);
 
     // Closing: the field checks, the offer to save and the credits window.
     void FormCloseQuery(bool& CanClose);
@@ -189,6 +194,10 @@ public:
     void Button5Click();
     // The shown record's handling flags, switched in the flags window.
     void Button6Click();
+    // Undo: typing not yet left in the focused field is taken back first; otherwise the newest
+    // step is undone and shown where it happened. Redo does the next undone step again.
+    void UndoButtonClick();
+    void RedoButtonClick();
 
 private:
     // The window's own state; the editing state is the model's.
@@ -208,6 +217,8 @@ private:
     void FillRecordControls(TRecordKind Kind, const TRecordControlValues& Values) override;
     // What the record controls of a kind show.
     TRecordControlValues ReadRecordControls(TRecordKind Kind) const override;
+    // The undo and redo buttons follow the history: enabled when there is a step, hints naming it.
+    void HistoryChanged() override;
     void SetRecordControl(const TRecordControlBinding& Control, const TControlValue& Value);
     TControlValue RecordControlValue(const TRecordControlBinding& Control) const;
     // The number field a value editor shows.
@@ -240,6 +251,23 @@ private:
     bool IsKindEditorPart(const TControl* Control) const;
     // Paste is offered while the copied values fit the shown record's kind.
     void UpdatePasteButton(const TRecordTokens& Shown);
+
+    // Undo and redo (Unit1History.cpp).
+    // The token and editor of the value field that has the focus; none when no value field has.
+    std::optional<std::pair<int, TLabeledEdit*>> FocusedValueField() const;
+    // Puts back what the focused field showed before typing that was not left yet; false when
+    // there was none.
+    bool TakeBackTyping();
+    // Shows where an undone or redone step happened: its section chosen, the record selected
+    // and shown (by the model), the focus in its field.
+    void ShowStepPlace(const std::optional<TStepPlace>& Place);
+    // The control that shows a field of the shown kind; null for a field no control shows.
+    TControl* FieldControl(TRecordKind Kind, int Token) const;
+    // The hint text of a step, in the language's words.
+    std::string StepText(const TEditStep& Step) const;
+    // A field's label, and a value as its control shows it (a choice by its entry's name).
+    std::string FieldLabel(TRecordKind Kind, int Token) const;
+    std::string ShownValueText(TRecordKind Kind, int Token, const std::string& Value) const;
 
     // Language files: listing and applying the first at start-up, switching later.
     bool RunLanguageSteps();

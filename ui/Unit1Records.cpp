@@ -36,10 +36,17 @@ void TForm1::Button1Click() { SaveHandlingFile(); }
 
 // The keyboard's save: the focus stays in the field, so its value is checked as a click on the
 // save button would check it on the way out, and a rejected value saves nothing.
-void TForm1::FormShortCut(char Key, bool& Handled) {
-    if (Key != 'S') return;
-    Handled = true;
-    if (CheckFocusedValue()) Button1Click();
+void TForm1::FormShortCut(TShortCut Key, bool& Handled) {
+    if (Key == TShortCut{'S'}) {
+        Handled = true;
+        if (CheckFocusedValue()) Button1Click();
+    } else if (Key == TShortCut{'Z'}) {
+        Handled = true;
+        UndoButtonClick();
+    } else if (Key == TShortCut{'Y'} || Key == TShortCut{'Z', true}) {
+        Handled = true;
+        RedoButtonClick();
+    }
 }
 
 bool TForm1::CheckFocusedValue() {

@@ -116,6 +116,8 @@ bool TForm1::ApplyLanguageLinesOrReport() {
     try {
         ApplyLanguageLines(LanguageLines, texts);
         LabelKindEditors();
+        // The hints of undo and redo name their steps in the new language's words.
+        HistoryChanged();
         return true;
     } catch (...) {
         Application->MessageBox(CorruptedLanguageFileMessage(ComboBox6->Text()), FatalErrorCaption,

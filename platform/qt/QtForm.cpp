@@ -19,10 +19,6 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (event->modifiers() == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        if (events_.UserPressedShortCut(static_cast<char>('A' + (key - Qt::Key_A)))) return event->accept();
-        return QWidget::keyPressEvent(event);
-    }
     const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
     if (!dialogKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return QWidget::keyPressEvent(event);

@@ -83,6 +83,24 @@ GiveActivationBack::~GiveActivationBack() {
 
 // ---------------------------------------------------------------- keys and the wheel
 
+bool ShortCutsFirst::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
+    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
+    if (key < Qt::Key_A || key > Qt::Key_Z) return false;
+    if (modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    // Asked once, as the key reaches its first receiver: a key the control ignores goes on to
+    // its parents, through this filter again.
+    auto* widget = static_cast<QWidget*>(watched);
+    const QWidget* focus = QApplication::focusWidget();
+    if (widget != focus && !(focus == nullptr && widget->isWindow())) return false;
+    auto* window = dynamic_cast<FormWidget*>(widget->window());
+    if (window == nullptr) return false;
+    return window->Events().UserPressedShortCut(
+        {static_cast<char>('A' + (key - Qt::Key_A)), (modifiers & Qt::ShiftModifier) != 0});
+}
+
 bool ReturnToWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -49,6 +49,7 @@ public:
         // Closing the main form ends the program, not the closing of whatever window was last.
         QApplication::setQuitOnLastWindowClosed(false);
         qt_.installEventFilter(&pressFilter_);
+        qt_.installEventFilter(&shortCutFilter_);
         QApplication::setStyle(new DesktopStyle);
         // The design's font is the classic desktop's "MS Sans Serif".
         PrepareDesignFont();
@@ -90,6 +91,7 @@ public:
 private:
     QApplication qt_;
     qtws::MousePressFilter pressFilter_;
+    qtws::ShortCutsFirst shortCutFilter_;
 };
 
 }  // namespace

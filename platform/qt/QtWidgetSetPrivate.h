@@ -79,6 +79,14 @@ protected:
 
 };
 
+// Installed on the application: Ctrl with a letter (with or without Shift) goes to the form of the
+// window first, before the control with the focus takes it for its own use (an editor's Ctrl+Z);
+// a key the form does not act on goes on to the control.
+class ShortCutsFirst : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // The click rule of every press in the program's windows (there is one mouse).
 TClickGate& Clicks();
 

@@ -146,7 +146,8 @@ bool PressedDialogKey(Win32Form& form, MSG& message) {
 // (Ctrl+A, Ctrl+C, ...) keep working.
 bool PressedShortCut(Win32Form& form, const MSG& message) {
     if (message.wParam < 1 || message.wParam > 26) return false;
-    return form.Events().UserPressedShortCut(static_cast<char>('A' + message.wParam - 1));
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    return form.Events().UserPressedShortCut({static_cast<char>('A' + message.wParam - 1), shift});
 }
 
 bool IsDialogMessageOfOurs(MSG& message) {

@@ -42,6 +42,8 @@ public:
         model->RecordControlsChanged();
     }
     TRecordControlValues ReadRecordControls(TRecordKind) const override { return controls; }
+    void HistoryChanged() override { ++historyChanges; }
+    int historyChanges = 0;
     // The text of a token's value field.
     std::string Text(int token) const { return controls.at(static_cast<std::size_t>(token)).Text; }
     // The first value the controls show: the mass of a standard line, value 1 of the others.

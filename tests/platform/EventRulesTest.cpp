@@ -618,9 +618,9 @@ TEST_F(EventRules, TheLabelOfAnEditorSitsAboveIt) {
 TEST_F(EventRules, ControlWithALetterReachesTheWindowAndWhatItLeavesGoesOn) {
     ASSERT_TRUE(ShowActive(*form));
     std::string letters;
-    form->OnShortCut = [&letters](char letter, bool& handled) {
-        letters += letter;
-        handled = letter == 'S';
+    form->OnShortCut = [&letters](TShortCut key, bool& handled) {
+        letters += key.Letter;
+        handled = key.Letter == 'S';
     };
     form->Edit1->SetText("12");
     form->Edit1->SetFocus();
@@ -634,6 +634,28 @@ TEST_F(EventRules, ControlWithALetterReachesTheWindowAndWhatItLeavesGoesOn) {
     EXPECT_EQ(form->Edit1->Text(), "12") << "and nothing is typed for it";
     EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
     EXPECT_TRUE(Take().empty()) << "no exit, no change, no click";
+}
+
+// The window hears Ctrl with a letter before the control: an editor's own undo never runs for a
+// Ctrl+Z the window acts on, and Shift comes with the letter.
+TEST_F(EventRules, TheWindowHearsControlLettersBeforeTheEditor) {
+    ASSERT_TRUE(ShowActive(*form));
+    std::vector<TShortCut> keys;
+    form->OnShortCut = [&keys](TShortCut key, bool& handled) {
+        keys.push_back(key);
+        handled = key.Letter == 'Z' || key.Letter == 'Y';
+    };
+    form->Edit1->SetText("12");
+    form->Edit1->SetFocus();
+    PressKey(Key::End);
+    TypeText("3");
+    ASSERT_EQ(form->Edit1->Text(), "123");
+    PressControlKey('Z');
+    PressControlKey('Z', true);
+    PressControlKey('Y');
+    EXPECT_EQ(form->Edit1->Text(), "123") << "the editor undid nothing";
+    EXPECT_EQ(keys, (std::vector<TShortCut>{{'Z'}, {'Z', true}, {'Y'}}));
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
 }
 
 TEST_F(EventRules, TabFollowsTheTabOrderThroughTheFrame) {

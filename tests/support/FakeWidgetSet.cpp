@@ -452,9 +452,9 @@ void FakeUser::PressReturn(const TForm& window) { PressDialogKey(window, TDialog
 
 void FakeUser::PressEscape(const TForm& window) { PressDialogKey(window, TDialogKey::Escape, "press Escape in"); }
 
-bool FakeUser::PressShortCut(const TForm& window, char letter) {
+bool FakeUser::PressShortCut(const TForm& window, char letter, bool shift) {
     auto* form = dynamic_cast<FakeForm*>(Reach(window, "press a Ctrl key in"));
-    return form != nullptr && form->events_.UserPressedShortCut(letter);
+    return form != nullptr && form->events_.UserPressedShortCut({letter, shift});
 }
 
 void FakeUser::PressDialogKey(const TForm& window, TDialogKey key, const char* name) {

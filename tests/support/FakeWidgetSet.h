@@ -365,8 +365,8 @@ public:
     // window's form whatever has the focus, and nothing else happens.
     void PressReturn(const TForm& window);
     void PressEscape(const TForm& window);
-    // Ctrl with a letter, pressed in the window; true when the form acted on it.
-    bool PressShortCut(const TForm& window, char letter);
+    // Ctrl with a letter (and Shift), pressed in the window; true when the form acted on it.
+    bool PressShortCut(const TForm& window, char letter, bool shift = false);
     // Arrow keys on the focused list or drop-down: the next or previous entry, none past the ends.
     void PressDown(const TControl& list);
     void PressUp(const TControl& list);

@@ -64,8 +64,9 @@ void PressKey(Key key);
 inline void PressTab() { PressKey(Key::Tab); }
 // Tab with the Shift key held down, as the keyboard holds it.
 void PressShiftTab();
-// A letter ('A' to 'Z') with the Ctrl key held down, on the control that has the focus.
-void PressControlKey(char letter);
+// A letter ('A' to 'Z') with the Ctrl key held down (and Shift, with `shift`), on the control
+// that has the focus.
+void PressControlKey(char letter, bool shift = false);
 // Characters (code page 1252) typed into the control that has the focus.
 void TypeText(const std::string& text);
 // Selects the whole text of the editor that has the focus, as Ctrl+A does there.

@@ -86,6 +86,8 @@ const std::map<int, TextTarget>& DesignedTextTargets() {
         byLine[94] = {"Button4", TextTarget::Caption};
         byLine[95] = {"Button5", TextTarget::Caption};
         byLine[191] = {"Button6", TextTarget::Caption};  // the flags button, after the design's lines
+        byLine[HistoryTextLine::Undo] = {"UndoButton", TextTarget::Caption};
+        byLine[HistoryTextLine::Redo] = {"RedoButton", TextTarget::Caption};
         return byLine;
     }();
     return targets;

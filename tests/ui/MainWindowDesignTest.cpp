@@ -244,13 +244,14 @@ protected:
 TEST_F(MainWindowDesignTest, ControlsAreCreatedInDesignOrderWithTheirKindPlaceSizeAndTabOrder) {
     std::vector<std::string> designed;
     for (const ControlRow& row : Design) designed.push_back(row.name);
-    // The design's controls, in its order; the editors of the other kinds of line and the
-    // flags button come with the program (see TheKindEditorsWaitHiddenFirstInTheRecordFrame and
-    // TheFlagsButtonFitsTheFramesFreeCornerAfterPaste).
+    // The design's controls, in its order; the editors of the other kinds of line, the flags
+    // button and the undo and redo buttons come with the program (see
+    // TheKindEditorsWaitHiddenFirstInTheRecordFrame, TheFlagsButtonFitsTheFramesFreeCornerAfterPaste
+    // and UndoAndRedoSitInARowOfTheirOwnBelowTheDesign).
     std::vector<std::string> created;
     for (const TControl* control : form->AllControls())
         if (std::find(form->KindEditors.begin(), form->KindEditors.end(), control) == form->KindEditors.end() &&
-            control != form->Button6)
+            control != form->Button6 && control != form->UndoButton && control != form->RedoButton)
             created.push_back(control->Name());
     EXPECT_EQ(created, designed);
 
@@ -313,6 +314,28 @@ TEST_F(MainWindowDesignTest, TheFlagsButtonFitsTheFramesFreeCornerAfterPaste) {
     }
 }
 
+// The window grows by a row for undo and redo, under the design's buttons; no designed control
+// moves, and the two start disabled, with nothing to undo.
+TEST_F(MainWindowDesignTest, UndoAndRedoSitInARowOfTheirOwnBelowTheDesign) {
+    for (const TButton* button : {form->UndoButton, form->RedoButton}) {
+        SCOPED_TRACE(button->Name());
+        EXPECT_EQ(button->Parent(), form);
+        EXPECT_EQ(button->Top(), form->Button1->Top() + form->Button1->Height() + 7);
+        EXPECT_EQ(button->Height(), form->Button1->Height());
+        EXPECT_EQ(button->Width(), form->Button1->Width());
+        EXPECT_FALSE(button->Enabled());
+        for (const ControlRow& row : Design) {
+            const TControl* control = row.member(*form);
+            if (control->Parent() != form || !control->Visible()) continue;
+            EXPECT_TRUE(control->Top() + control->Height() <= button->Top()) << row.name;
+        }
+    }
+    EXPECT_EQ(form->UndoButton->Left(), form->Button1->Left());
+    EXPECT_EQ(form->RedoButton->Left(), form->UndoButton->Left() + form->UndoButton->Width() + 7);
+    EXPECT_EQ(form->UndoButton->TabOrder(), form->Button3->TabOrder() + 1);
+    EXPECT_EQ(form->RedoButton->TabOrder(), form->UndoButton->TabOrder() + 1);
+}
+
 TEST_F(MainWindowDesignTest, ControlsCarryTheirDesignTextsAndStates) {
     for (const ControlRow& row : Design) {
         SCOPED_TRACE(row.name);
@@ -362,7 +385,7 @@ TEST_F(MainWindowDesignTest, WindowHasItsDesignSettings) {
     EXPECT_EQ(form->Left(), 90);
     EXPECT_EQ(form->Top(), 120);
     EXPECT_EQ(form->Width(), 676);
-    EXPECT_EQ(form->Height(), 386);
+    EXPECT_EQ(form->Height(), 386 + 32) << "the design's, and the row of undo and redo";
     EXPECT_EQ(form->BorderStyle(), TBorderStyle::bsSizeable);
     EXPECT_EQ(form->Font().Name, "MS Sans Serif");
     EXPECT_EQ(form->Font().Height, -11);

@@ -101,14 +101,15 @@ TEST_F(FormRules, ControlWithALetterReachesTheWindowsShortCutHandler) {
     main->Show();
     EXPECT_FALSE(user.PressShortCut(*main, 'S')) << "no handler";
     std::string letters;
-    main->OnShortCut = [&letters](char letter, bool& handled) {
-        letters += letter;
-        handled = letter == 'S';
+    main->OnShortCut = [&letters](TShortCut key, bool& handled) {
+        letters += key.Shift ? std::string("Shift+") + key.Letter : std::string(1, key.Letter);
+        handled = key.Letter == 'S';
     };
     EXPECT_TRUE(user.PressShortCut(*main, 'S'));
     EXPECT_FALSE(user.PressShortCut(*main, 'A'));
-    EXPECT_EQ(letters, "SA");
-    main->OnShortCut = [](char, bool&) { throw std::runtime_error("failed"); };
+    EXPECT_FALSE(user.PressShortCut(*main, 'Z', true));
+    EXPECT_EQ(letters, "SAShift+Z");
+    main->OnShortCut = [](TShortCut, bool&) { throw std::runtime_error("failed"); };
     program.Dialogs().ExpectErrorReport();
     EXPECT_FALSE(user.PressShortCut(*main, 'S')) << "a handler that fails acted on nothing";
 }

@@ -9,6 +9,8 @@
 #include "platform/SysUtils.h"
 #include "startup/LanguageFile.h"
 
+#include "handling/HandlingFlags.h"
+
 namespace {
 
 // Records every application as "target=text", in order.
@@ -62,8 +64,9 @@ const std::map<int, Targets>& ExpectedTargets() {
         lines[92] = {"slot 10"};
         lines[93] = {"slot 11"};
         // The labels and hints of the boat (14 values), bike (15) and flying (18) lines, then the
-        // flags window's texts and its 28 flags' labels and hints.
-        for (int line = 96; line < 96 + 2 * (14 + 15 + 18) + 7 + 2 * 28; ++line)
+        // flags window's texts and its 28 flags' labels and hints, then the undo and redo
+        // buttons' captions and the 5 texts of their steps.
+        for (int line = 96; line < 96 + 2 * (14 + 15 + 18) + 7 + 2 * 28 + 2 + 5; ++line)
             lines[line] = {"text " + std::to_string(line)};
         return lines;
     }();
@@ -80,7 +83,7 @@ TEST(LanguageFile, EveryLineGoesToItsTargetAndLine52Nowhere) {
         found[std::stoi(entry.substr(equals + 2))].push_back(entry.substr(0, equals));
     }
     EXPECT_EQ(found, ExpectedTargets());
-    EXPECT_EQ(KnownLanguageLineCount(), 253);
+    EXPECT_EQ(KnownLanguageLineCount(), 260);
 }
 
 // A file of the design's 96 lines is complete: the labels and hints of the boat, bike and flying
@@ -138,7 +141,7 @@ TEST(LanguageFile, LinesAreAppliedInTheirOrderAndEachBoxIsEmptiedBeforeItIsFille
     int line = 95;
     for (auto later = last + 1; later != targets.applied.end(); ++later)
         EXPECT_EQ(later->substr(0, later->find('=')), "text " + std::to_string(++line));
-    EXPECT_EQ(line, 252);
+    EXPECT_EQ(line, 259);
 }
 
 TEST(LanguageFile, ShortFilesApplyEverythingUpToTheFirstMissingLine) {
@@ -173,9 +176,11 @@ TEST(LanguageFile, LinesAreTakenWholeBlanksAndLongFilesIncluded) {
     ApplyLanguageLines(lines, targets);
     EXPECT_EQ(targets.applied[0], "text 0=  Masse ");
     EXPECT_EQ(targets.applied[1], "text 1=");
-    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 64)], "text 189=L189");
-    EXPECT_EQ(targets.applied.back(), "text 252=Not drawn when looking behind in first person; set on the helicopters (0x8000000)")
+    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 71)], "text 189=L189");
+    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 8)],
+              "text 252=Not drawn when looking behind in first person; set on the helicopters (0x8000000)")
         << "a line the file lacks has the program's text";
+    EXPECT_EQ(targets.applied.back(), "text 259=Every vehicle restored from the backup");
 }
 
 TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {
@@ -183,6 +188,12 @@ TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {
     EXPECT_EQ(CorruptedLanguageFileMessage("English.txt"),
               "The language English.txt file is corrupted.\nDie Sprachdatei English.txt ist besch\xE4" "digt.");
     EXPECT_STREQ(FatalErrorCaption, "Fatal Error || Fataler Fehler");
+}
+
+// The lines of undo and redo follow the flags' last line.
+TEST(LanguageFile, TheUndoLinesFollowTheFlagsLastLine) {
+    EXPECT_EQ(HistoryTextLine::Undo, HandlingFlags().back().HintLine + 1);
+    EXPECT_EQ(HistoryTextLine::End, KnownLanguageLineCount());
 }
 
 }  // namespace

@@ -129,8 +129,9 @@ void PressShiftTab() {
     if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
-void PressControlKey(char letter) {
-    if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
+void PressControlKey(char letter, bool shift) {
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), modifiers);
 }
 
 void TypeText(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "platform/Cp1252.h"
@@ -112,26 +113,41 @@ void PressVirtualKey(UINT key, bool extended) {
 
 // The state of the keys follows the keyboard, whatever a program sets: the Shift key is
 // pressed as the keyboard does.
-void PressShiftTab() {
+namespace {
+
+// Runs `press` with the Shift key held down, as the keyboard holds it.
+void WithShiftHeld(const std::function<void()>& press) {
     INPUT shift{};
     shift.type = INPUT_KEYBOARD;
     shift.ki.wVk = VK_SHIFT;
     SendInput(1, &shift, sizeof shift);
     const bool held = Eventually([] { return GetKeyState(VK_SHIFT) < 0; });
-    if (held) PressVirtualKey(VK_TAB);
-    // Let go whatever happened, or every later Tab would go backwards.
+    if (held) press();
+    // Let go whatever happened, or every later key would come with Shift.
     shift.ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(1, &shift, sizeof shift);
     EXPECT_TRUE(Eventually([] { return GetKeyState(VK_SHIFT) >= 0; }));
     EXPECT_TRUE(held) << "the Shift key did not go down";
 }
 
+}  // namespace
+
+void PressShiftTab() {
+    WithShiftHeld([] { PressVirtualKey(VK_TAB); });
+}
+
 // As the keyboard's translation delivers Ctrl with a letter: the control character of the
 // letter (Ctrl+A is 1), to the control that has the focus.
-void PressControlKey(char letter) {
+void PressControlKey(char letter, bool shift) {
     if (!FocusHeld()) return;
-    PostMessageW(GetFocus(), WM_CHAR, static_cast<WPARAM>(letter - 'A' + 1), 1);
-    Process();
+    const auto press = [letter] {
+        PostMessageW(GetFocus(), WM_CHAR, static_cast<WPARAM>(letter - 'A' + 1), 1);
+        Process();
+    };
+    if (shift)
+        WithShiftHeld(press);
+    else
+        press();
 }
 
 void TypeText(const std::string& text) {
