@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +31,28 @@ struct TStepPlace {
     bool operator==(const TStepPlace&) const = default;
 };
 
-struct TLineChange {
-    int Index;
-    std::string Before;
-    std::string After;
+// One line a step changed: the line before, and only what the step put in place of its middle
+// (a value step changes a few characters of a long line, and a history keeps thousands).
+class TLineChange {
+public:
+    TLineChange(int index, const std::string& before, const std::string& after);
+    int Index() const { return index_; }
+    const std::string& Before() const { return before_; }
+    std::string After() const;
+
+private:
+    int index_;
+    std::string before_;
+    // After is before's first prefix_ characters, then middle_, then before's last suffix_.
+    std::uint32_t prefix_;
+    std::uint32_t suffix_;
+    std::string middle_;
+};
+
+// The whole file before and after a restore of all.
+struct TWholeFile {
+    std::vector<std::string> Before;
+    std::vector<std::string> After;
 };
 
 struct TEditStep {
@@ -44,10 +64,9 @@ struct TEditStep {
     TRecordKind RecordKind = TRecordKind::Standard;
     std::string ValueBefore;
     std::string ValueAfter;
-    // The lines the step changed; for RestoreAll, the whole file before and after instead.
-    std::vector<TLineChange> Lines;
-    std::vector<std::string> FileBefore;
-    std::vector<std::string> FileAfter;
+    // The line the step changed; for RestoreAll, the whole file instead.
+    std::optional<TLineChange> Line;
+    std::unique_ptr<TWholeFile> File;
 };
 
 class TEditHistory {

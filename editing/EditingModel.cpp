@@ -129,7 +129,7 @@ void TEditingModel::AddLineStep(TStepKind kind, int line, const std::string& bef
         step.ValueBefore = token < beforeTokens.Count() ? beforeTokens.Get(token) : std::string();
         step.ValueAfter = token < afterTokens.Count() ? afterTokens.Get(token) : std::string();
     }
-    step.Lines.push_back({line, before, after});
+    step.Line.emplace(line, before, after);
     step.RecordKind = RecordKindOfTokens(afterTokens);
     history_.Add(std::move(step));
     view_.HistoryChanged();
@@ -166,10 +166,11 @@ void TEditingModel::RestoreAll(const std::string& backupPath, std::int32_t secti
     TEditStep step;
     step.Kind = TStepKind::RestoreAll;
     step.Place = {section, 0, -1};
-    step.FileBefore = handlingLines_.Lines();
+    step.File = std::make_unique<TWholeFile>();
+    step.File->Before = handlingLines_.Lines();
     handlingLines_.LoadFromFile(backupPath);
-    step.FileAfter = handlingLines_.Lines();
-    if (step.FileAfter != step.FileBefore) {
+    step.File->After = handlingLines_.Lines();
+    if (step.File->After != step.File->Before) {
         history_.Add(std::move(step));
         view_.HistoryChanged();
     }
@@ -191,11 +192,14 @@ std::optional<TStepPlace> TEditingModel::Redo() {
 TStepPlace TEditingModel::ApplyStep(const TEditStep& step, bool back) {
     // What the controls hold belongs to the lines before the step moves them.
     recordShown_ = false;
-    if (step.Kind == TStepKind::RestoreAll)
-        handlingLines_.Assign(TStringList(back ? step.FileBefore : step.FileAfter));
-    for (const TLineChange& change : step.Lines) handlingLines_.Put(change.Index, back ? change.Before : change.After);
+    if (step.File) handlingLines_.Assign(TStringList(back ? step.File->Before : step.File->After));
+    if (step.Line) handlingLines_.Put(step.Line->Index(), back ? step.Line->Before() : step.Line->After());
     view_.HistoryChanged();
-    ListRecordNames(step.Place.Section);
+    // A step of values keeps every name of the section; the list is made anew only for another
+    // section or a restore, which may bring other identifiers.
+    const bool namesKept = step.Place.Section == listedSection_ &&
+                           (step.Kind == TStepKind::Value || step.Kind == TStepKind::Flags || step.Kind == TStepKind::Paste);
+    if (!namesKept) ListRecordNames(step.Place.Section);
     view_.SelectRecordName(step.Place.Record);
     ShowRecord(step.Place.Record);
     return step.Place;

@@ -731,7 +731,8 @@ TEST_F(EditingModelTest, TheHistoryKeepsItsNewestStepsUpToItsCapacity) {
     Start(TwoSections);
     for (std::size_t n = 0; n < TEditHistory::Capacity + 5; ++n) Leave(1, std::to_string(1000 + n % 2 + 1));
     EXPECT_EQ(model.History().Count(), TEditHistory::Capacity);
-    EXPECT_EQ(model.History().NextUndo()->Lines.size(), 1u);
+    ASSERT_TRUE(model.History().NextUndo()->Line.has_value());
+    EXPECT_FALSE(model.History().NextUndo()->File) << "only a restore of all keeps the whole file";
 }
 
 // ---------------------------------------------------------------- the value check
@@ -773,5 +774,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckRow{.name = "AValueAShortLineHasMayNotBeEmptied", .section = 1, .token = 2, .text = "", .number = false},
                     CheckRow{.name = "ABoatValueHasItsKindsBounds", .section = 1, .token = 2, .text = "-12", .shown = "-10"}),
     RowName());
+
+// A changed line is kept as the line before and the middle the step put in; both ways give the
+// lines back exactly, whatever they share.
+TEST(LineChange, GivesBackBothLinesExactly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"CARA 1000 2.0", "CARA 1234 2.0"}, {"CARA 1000", "CARA 1000"}, {"", "CARA"},   {"CARA", ""},
+        {"aa", "aaa"},                       {"aaa", "aa"},               {"abc", "xyz"}, {"a b", "a  b"},
+    };
+    for (const auto& [before, after] : cases) {
+        const TLineChange change(7, before, after);
+        EXPECT_EQ(change.Index(), 7);
+        EXPECT_EQ(change.Before(), before);
+        EXPECT_EQ(change.After(), after) << '"' << before << "\" to \"" << after << '"';
+    }
+}
 
 }  // namespace
