@@ -49,4 +49,4 @@ xvfb-run -a -s "-screen 0 $(scaled 800)x$(scaled 560)x24" bash -c '
   fi
   import -window root -crop "$crop" +repage "$1"
   kill $app' "$build/wendrix" "$out" "$section" \
-  "$(scaled 668)x$(scaled 359)+$(scaled 90)+$(scaled 120)" "$(scaled 719) $(scaled 396)"
+  "$(scaled 668)x$(scaled 391)+$(scaled 90)+$(scaled 120)" "$(scaled 719) $(scaled 396)"
