@@ -53,7 +53,17 @@ void TEditingModel::ShowRecord(std::int32_t index) {
 
 void TEditingModel::FillRecordControls() {
     // A token no control can show fails here, before any control is set.
-    const TRecordControlValues values = ControlValuesOf(shownTokens_);
+    FillRecordControls(ControlValuesOf(shownTokens_));
+}
+
+void TEditingModel::FillRecordControls(const TRecordControlValues& values) {
+    // Controls that tell of the program's changes as of the user's (the check box) reach
+    // CommitEdit while they are filled: no edit of the user's, and no step.
+    struct Filling {
+        explicit Filling(bool& flag) : flag_(flag) { flag_ = true; }
+        ~Filling() { flag_ = false; }
+        bool& flag_;
+    } filling(filling_);
     view_.FillRecordControls(RecordKindOfTokens(shownTokens_), values);
 }
 
@@ -95,7 +105,7 @@ std::string TEditingModel::CommitAndKeepBefore() {
 }
 
 void TEditingModel::CommitEdit() {
-    if (!recordShown_) return;
+    if (!recordShown_ || filling_) return;
     const int line = sectionStart_ + shownIndex_;
     const std::string before = CommitAndKeepBefore();
     if (SameWords(before, handlingLines_.Get(line))) return;
@@ -225,7 +235,7 @@ void TEditingModel::PasteValues() {
     // Values the controls cannot show fail here, before the record or its controls change.
     const TRecordControlValues values = ControlValuesOf(pasted);
     shownTokens_.Assign(pasted);
-    view_.FillRecordControls(RecordKindOfTokens(pasted), values);
+    FillRecordControls(values);
     CommitShownRecord();
     editsClean_ = false;
     if (recordShown_ && !SameWords(before, handlingLines_.Get(line))) AddLineStep(TStepKind::Paste, line, before);

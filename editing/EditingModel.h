@@ -134,6 +134,7 @@ private:
     // The tokens the record controls stand for, of the shown record's kind.
     TRecordTokens TokensFromRecordControls() const;
     void FillRecordControls();
+    void FillRecordControls(const TRecordControlValues& values);
     // Lists the names of a section's records, with none selected: the record list's part of
     // listing a section.
     void ListRecordNames(std::int32_t section);
@@ -152,6 +153,7 @@ private:
     std::int32_t shownIndex_ = 0;
     TRecordTokens shownTokens_;
     bool recordShown_ = false;
+    bool filling_ = false;
     bool editsClean_ = true;
     TRecordTokens copiedTokens_;
     std::int32_t listedSection_ = 0;

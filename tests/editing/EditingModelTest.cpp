@@ -36,10 +36,13 @@ public:
         selected = -1;
     }
     void SelectRecordName(int index) override { selected = index; }
+    // The window's check box tells of the program's changes as of the user's: its handler
+    // reaches the model's commit of an edit in the middle of a fill.
     void FillRecordControls(TRecordKind shownKind, const TRecordControlValues& values) override {
         kind = shownKind;
         controls = values;
         model->RecordControlsChanged();
+        model->CommitEdit();
     }
     TRecordControlValues ReadRecordControls(TRecordKind) const override { return controls; }
     void HistoryChanged() override { ++historyChanges; }

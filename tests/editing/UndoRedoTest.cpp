@@ -151,4 +151,22 @@ TEST_F(UndoRedo, TheClosingQuestionFollowsTheUndo) {
     EXPECT_TRUE(dialogs->Boxes().empty());
 }
 
+// A paste is one step, whatever the controls it fills tell on the way (the check box tells of
+// every new state, the program's too).
+TEST_F(UndoRedo, APasteIsOneStep) {
+    const std::vector<std::string> cars = {"; cars", RecordLine("CARA", {{1, "1000"}, {19, "1"}}), RecordLine("CARB"),
+                                           "; end"};
+    StartWith(cars);
+    ClickButton(*form->Button4);
+    ClickListEntry(*form->ListBox1, 1);
+    ClickButton(*form->Button5);
+    EXPECT_EQ(Mass(2), "1000");
+    EXPECT_EQ(form->Editing.History().Count(), 1u);
+    EXPECT_EQ(form->UndoButton->Hint(), "Undo: Values pasted onto CARB");
+    PressControlKey('Z');
+    EXPECT_EQ(Line(2), cars[2]);
+    EXPECT_FALSE(form->CheckBox1->Checked());
+    EXPECT_FALSE(form->UndoButton->Enabled());
+}
+
 }  // namespace
