@@ -46,38 +46,28 @@ std::vector<TLanguageStep> MakeSteps() {
             steps.push_back({Kind::Text, field->LabelLine, {}, 0, field->DefaultLabel});
             steps.push_back({Kind::Text, field->HintLine, {}, 0, field->DefaultHint});
         }
+    // A line a file may lack, with the program's own text.
+    const auto addText = [&steps](int line, const char* text) { steps.push_back({Kind::Text, line, {}, 0, text}); };
     // The flags window: its own texts, then a label and a hint for each flag bit.
-    const struct {
-        int line;
-        const char* text;
-    } flagsTexts[] = {
-        {FlagsTextLine::WindowCaption, "Handling flags"},
-        {FlagsTextLine::OpenButton, "Flags"},
-        {FlagsTextLine::WordCaption, "Written as:"},
-        {FlagsTextLine::NotAWord, "These flags are no hexadecimal number: they are kept as they are."},
-        {FlagsTextLine::KindsConflict, "Two or more kind flags: the game takes it for none of them."},
-        {FlagsTextLine::OK, "OK"},
-        {FlagsTextLine::Cancel, "Cancel"},
-    };
-    for (const auto& text : flagsTexts) steps.push_back({Kind::Text, text.line, {}, 0, text.text});
+    addText(FlagsTextLine::WindowCaption, "Handling flags");
+    addText(FlagsTextLine::OpenButton, "Flags");
+    addText(FlagsTextLine::WordCaption, "Written as:");
+    addText(FlagsTextLine::NotAWord, "These flags are no hexadecimal number: they are kept as they are.");
+    addText(FlagsTextLine::KindsConflict, "Two or more kind flags: the game takes it for none of them.");
+    addText(FlagsTextLine::OK, "OK");
+    addText(FlagsTextLine::Cancel, "Cancel");
     for (const THandlingFlag& flag : HandlingFlags()) {
-        steps.push_back({Kind::Text, flag.LabelLine, {}, 0, flag.DefaultLabel});
-        steps.push_back({Kind::Text, flag.HintLine, {}, 0, flag.DefaultHint});
+        addText(flag.LabelLine, flag.DefaultLabel);
+        addText(flag.HintLine, flag.DefaultHint);
     }
     // Undo and redo: the buttons, and the texts their hints name a step by.
-    const struct {
-        int line;
-        const char* text;
-    } historyTexts[] = {
-        {HistoryTextLine::Undo, "Undo"},
-        {HistoryTextLine::Redo, "Redo"},
-        {HistoryTextLine::ValueStep, "%1 of %2, %3 to %4"},
-        {HistoryTextLine::FlagsStep, "Flags of %2, %3 to %4"},
-        {HistoryTextLine::PasteStep, "Values pasted onto %2"},
-        {HistoryTextLine::RestoreRecordStep, "%2 restored from the backup"},
-        {HistoryTextLine::RestoreAllStep, "Every vehicle restored from the backup"},
-    };
-    for (const auto& text : historyTexts) steps.push_back({Kind::Text, text.line, {}, 0, text.text});
+    addText(HistoryTextLine::Undo, "Undo");
+    addText(HistoryTextLine::Redo, "Redo");
+    addText(HistoryTextLine::ValueStep, "%1 of %2, %3 to %4");
+    addText(HistoryTextLine::FlagsStep, "Flags of %2, %3 to %4");
+    addText(HistoryTextLine::PasteStep, "Values pasted onto %2");
+    addText(HistoryTextLine::RestoreRecordStep, "%2 restored from the backup");
+    addText(HistoryTextLine::RestoreAllStep, "Every vehicle restored from the backup");
     return steps;
 }
 

@@ -3,7 +3,6 @@
 // and the record list and record controls as the editing model sees them.
 #include <optional>
 
-#include "handling/NumberEntry.h"
 #include "platform/SysUtils.h"
 #include "ui/ControlBindings.h"
 #include "ui/Unit1.h"
@@ -35,7 +34,8 @@ void TForm1::ComboBox5Change() {
 void TForm1::Button1Click() { SaveHandlingFile(); }
 
 // The keyboard's save: the focus stays in the field, so its value is checked as a click on the
-// save button would check it on the way out, and a rejected value saves nothing.
+// save button would check it on the way out, and a rejected value saves nothing. Ctrl+Z undoes,
+// Ctrl+Y and Ctrl+Shift+Z redo, from anywhere in the window.
 void TForm1::FormShortCut(TShortCut Key, bool& Handled) {
     if (Key == TShortCut{'S'}) {
         Handled = true;
