@@ -4,6 +4,7 @@
 
 #include "handling/NumberEntry.h"
 #include "handling/RecordKinds.h"
+#include "platform/SysUtils.h"
 
 void TEditingModel::LoadHandlingFile(const std::string& path) {
     handlingLines_.LoadFromFile(path);
@@ -239,4 +240,35 @@ void TEditingModel::PasteValues() {
     CommitShownRecord();
     editsClean_ = false;
     if (recordShown_ && !SameWords(before, handlingLines_.Get(line))) AddLineStep(TStepKind::Paste, line, before);
+}
+
+void TEditingModel::LoadBackup(const std::string& path) {
+    backup_.reset();
+    backupProblem_.clear();
+    TStringList backup;
+    try {
+        backup.LoadFromFile(path);
+    } catch (const EFileError& error) {
+        // Said once, where the differences are listed; the editing goes on without marks.
+        backupProblem_ = error.what();
+        return;
+    }
+    backup_.emplace(backup);
+}
+
+TRecordDifference TEditingModel::ShownRecordDifference() const {
+    const int line = sectionStart_ + shownIndex_;
+    if (!backup_ || !recordShown_) return {line, RecordKindOfTokens(shownTokens_), {}};
+    return backup_->Compare(line, handlingLines_.Get(line));
+}
+
+bool TEditingModel::RecordDiffers(std::int32_t index) const {
+    if (!backup_) return false;
+    const int line = sectionStart_ + index;
+    return backup_->Compare(line, handlingLines_.Get(line)).Differs();
+}
+
+std::vector<TRecordDifference> TEditingModel::AllDifferences() const {
+    if (!backup_) return {};
+    return backup_->CompareAll(handlingLines_);
 }

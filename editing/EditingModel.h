@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editing/EditHistory.h"
+#include "handling/BackupComparison.h"
 #include "handling/HandlingFile.h"
 #include "handling/RecordKinds.h"
 #include "platform/TextList.h"
@@ -110,6 +111,19 @@ public:
     // A backup that cannot be read fails before anything changes. One step for the whole file.
     void RestoreAll(const std::string& backupPath, std::int32_t section);
 
+    // Reads the game's own file kept as the backup, which the lines are compared with. A backup
+    // that cannot be read leaves nothing to compare with: no record differs, and BackupProblem
+    // says why, once, rather than a message per record.
+    void LoadBackup(const std::string& path);
+    const std::string& BackupProblem() const { return backupProblem_; }
+    // The shown record's values that differ from the backup, as its line now holds them; nothing
+    // while no record is shown or there is no backup.
+    TRecordDifference ShownRecordDifference() const;
+    // Record `index` of the listed section differs from the backup.
+    bool RecordDiffers(std::int32_t index) const;
+    // Every record of the file that differs from the backup, in file order.
+    std::vector<TRecordDifference> AllDifferences() const;
+
     // The steps done and undone.
     const TEditHistory& History() const { return history_; }
     // Puts the lines back as they were before the newest step done, and shows where it happened:
@@ -158,4 +172,6 @@ private:
     TRecordTokens copiedTokens_;
     std::int32_t listedSection_ = 0;
     TEditHistory history_;
+    std::optional<TBackupComparison> backup_;
+    std::string backupProblem_;
 };

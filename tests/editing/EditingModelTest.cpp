@@ -793,4 +793,44 @@ TEST(LineChange, GivesBackBothLinesExactly) {
     }
 }
 
+// ---------------------------------------------------------------- the backup's values
+
+// The shown record, the listed ones and the whole file against the backup, following every
+// step and undo.
+TEST_F(EditingModelTest, DifferencesFromTheBackupFollowEachStep) {
+    Start(TwoSections);
+    WriteFile(BackupPath(), HandlingText(TwoSections));
+    model.LoadBackup(BackupPath());
+    EXPECT_EQ(model.BackupProblem(), "");
+    EXPECT_FALSE(model.ShownRecordDifference().Differs());
+    EXPECT_TRUE(model.AllDifferences().empty());
+
+    Leave(1, "1234");
+    EXPECT_EQ(model.ShownRecordDifference().Values, (std::vector<TValueDifference>{{1, "1000", "1234"}}));
+    EXPECT_TRUE(model.RecordDiffers(0));
+    EXPECT_FALSE(model.RecordDiffers(1));
+    ASSERT_EQ(model.AllDifferences().size(), 1u);
+    EXPECT_EQ(model.AllDifferences()[0].Line, 2);
+
+    Leave(1, "1000.0");
+    EXPECT_FALSE(model.ShownRecordDifference().Differs()) << "the same number, as the game reads it";
+    Undo();
+    EXPECT_TRUE(model.RecordDiffers(0));
+    Undo();
+    EXPECT_FALSE(model.RecordDiffers(0));
+}
+
+// A backup that cannot be read is said once, and nothing is marked.
+TEST_F(EditingModelTest, ABackupThatCannotBeReadMarksNothing) {
+    Start(TwoSections);
+    std::filesystem::remove(BackupPath());
+    MakeFolder(BackupPath());
+    model.LoadBackup(BackupPath());
+    EXPECT_NE(model.BackupProblem(), "");
+    Leave(1, "1234");
+    EXPECT_FALSE(model.ShownRecordDifference().Differs());
+    EXPECT_FALSE(model.RecordDiffers(0));
+    EXPECT_TRUE(model.AllDifferences().empty());
+}
+
 }  // namespace
