@@ -716,6 +716,23 @@ INSTANTIATE_TEST_SUITE_P(
                    .value = "1000"}),
     RowName());
 
+// Browsing, listing a section and saving change nothing a save would write differently: no
+// step, and the steps before them stay.
+TEST_F(EditingModelTest, BrowsingListingAndSavingAreNoSteps) {
+    Start(TwoSections);
+    Leave(1, "1234");
+    Select(1);
+    Select(2);
+    model.ListSection(1);
+    Select(1);
+    Save();
+    EXPECT_EQ(model.History().Count(), 1u);
+    EXPECT_TRUE(model.History().CanUndo());
+    EXPECT_EQ(view.historyChanges, 1);
+    Undo();
+    EXPECT_EQ(model.HandlingLines().Get(2), TwoSections[2]);
+}
+
 // The step names what changed, for the undo button's hint: the vehicle, the value before and
 // after.
 TEST_F(EditingModelTest, AValueStepNamesTheVehicleAndBothValues) {
