@@ -2,10 +2,10 @@
 // difference of the file with 1,000 values changed, and one record compared again after a change.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "bench/GeneratedRecords.h"
 #include "handling/BackupComparison.h"
 
 namespace {
@@ -13,21 +13,10 @@ namespace {
 constexpr int RecordCount = 100000;
 constexpr int ChangedCount = 1000;
 
-constexpr std::array<const char*, 32> CarValues = {
-    "1200.0", "2.0",  "4.3",  "1.3",  "0.0",   "0.0",  "-0.15", "75",   "0.85", "0.80", "0.50",
-    "5",      "190.0", "30.0", "R",    "P",     "9.0",  "0.50",  "0",    "35.0", "1.20", "0.12",
-    "0.25",   "0.70", "22000", "0.28", "-0.14", "0.50", "0.30",  "2000", "1",    "1"};
-
-std::string RecordLine(int record, const char* mass) {
-    std::string line = "VEHICLE" + std::to_string(record) + " " + mass;
-    for (std::size_t value = 1; value < CarValues.size(); ++value) line += std::string(" ") + CarValues[value];
-    return line;
-}
-
 const THandlingFile& Backup() {
     static const THandlingFile lines = [] {
         std::vector<std::string> text = {"; generated handling file"};
-        for (int record = 0; record < RecordCount; ++record) text.push_back(RecordLine(record, CarValues[0]));
+        for (int record = 0; record < RecordCount; ++record) text.push_back(GeneratedRecordLine(record));
         text.push_back(";the end");
         return THandlingFile(text);
     }();
@@ -40,7 +29,7 @@ const THandlingFile& Edited() {
         THandlingFile edited = Backup();
         for (int changed = 0; changed < ChangedCount; ++changed) {
             const int record = changed * (RecordCount / ChangedCount);
-            edited.Put(1 + record, RecordLine(record, "1400"));
+            edited.Put(1 + record, GeneratedRecordLine(record, ' ', "1400"));
         }
         return edited;
     }();
@@ -59,7 +48,7 @@ BENCHMARK(BM_EveryDifference)->Unit(benchmark::kMillisecond);
 
 void BM_OneRecordAgain(benchmark::State& state) {
     const TBackupComparison comparison(Backup());
-    const std::string line = RecordLine(RecordCount / 2, "1400");
+    const std::string line = GeneratedRecordLine(RecordCount / 2, ' ', "1400");
     for (auto _ : state) benchmark::DoNotOptimize(comparison.Compare(1 + RecordCount / 2, line));
 }
 BENCHMARK(BM_OneRecordAgain)->Unit(benchmark::kMicrosecond);

@@ -5,13 +5,13 @@
 
 #include <malloc.h>
 
-#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/GeneratedRecords.h"
 #include "editing/EditingModel.h"
 #include "platform/SysUtils.h"
 
@@ -20,11 +20,6 @@ namespace {
 constexpr int SectionCount = 4;
 constexpr int RecordsPerSection = 25000;
 
-constexpr std::array<const char*, 32> CarValues = {
-    "1200.0", "2.0",  "4.3",  "1.3",  "0.0",   "0.0",  "-0.15", "75",   "0.85", "0.80", "0.50",
-    "5",      "190.0", "30.0", "R",    "P",     "9.0",  "0.50",  "0",    "35.0", "1.20", "0.12",
-    "0.25",   "0.70", "22000", "0.28", "-0.14", "0.50", "0.30",  "2000", "1",    "1"};
-
 std::string MakeHandlingFile() {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "wendrix-history-bench.cfg";
     std::ofstream file(path, std::ios::binary);
@@ -32,9 +27,7 @@ std::string MakeHandlingFile() {
     for (int section = 0; section < SectionCount; ++section) {
         file << "; section " << section << "\r\n";
         for (int record = 0; record < RecordsPerSection; ++record) {
-            file << "VEHICLE" << section * RecordsPerSection + record;
-            for (const char* value : CarValues) file << ' ' << value;
-            file << "\r\n";
+            file << GeneratedRecordLine(section * RecordsPerSection + record) << "\r\n";
         }
     }
     file << ";the end\r\n";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/GeneratedRecords.h"
 #include "handling/HandlingFile.h"
 #include "handling/NumberEntry.h"
 #include "handling/RecordFields.h"
@@ -24,22 +25,8 @@ constexpr int SectionCount = 4;
 constexpr int RecordsPerSection = 2000;
 constexpr int RecordCount = SectionCount * RecordsPerSection;
 
-// Tokens 1 to 32 of a typical car; token 0, the name, is made per record.
-constexpr std::array<const char*, 32> CarValues = {
-    "1200.0", "2.0",  "4.3",  "1.3",  "0.0",   "0.0",  "-0.15", "75",   "0.85", "0.80", "0.50",
-    "5",      "190.0", "30.0", "R",    "P",     "9.0",  "0.50",  "0",    "35.0", "1.20", "0.12",
-    "0.25",   "0.70", "22000", "0.28", "-0.14", "0.50", "0.30",  "2000", "1",    "1"};
-
 // Every fifth record is separated by tabs, as hand-edited files often are.
-std::string MakeRecordLine(int record) {
-    const char separator = record % 5 == 0 ? '\t' : ' ';
-    std::string line = "VEHICLE" + std::to_string(record);
-    for (const char* value : CarValues) {
-        line += separator;
-        line += value;
-    }
-    return line;
-}
+std::string MakeRecordLine(int record) { return GeneratedRecordLine(record, record % 5 == 0 ? '\t' : ' '); }
 
 std::string MakeHandlingText() {
     std::string text = "; generated handling file\r\n; 33 columns per record\r\n;\r\n";

@@ -134,7 +134,7 @@ void TEditingModel::AddLineStep(TStepKind kind, int line, const std::string& bef
     step.Place = {listedSection_, line - sectionStart_, token};
     const std::string& after = handlingLines_.Get(line);
     const TRecordTokens afterTokens = SplitRecord(after);
-    step.Identifier = afterTokens.Get(RecordKindOfTokens(afterTokens) == TRecordKind::Standard ? 0 : 1);
+    step.Identifier = IdentifierOf(afterTokens);
     if (token >= 0) {
         const TRecordTokens beforeTokens = SplitRecord(before);
         step.ValueBefore = token < beforeTokens.Count() ? beforeTokens.Get(token) : std::string();

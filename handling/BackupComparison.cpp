@@ -104,7 +104,7 @@ int TBackupComparison::MatchOf(int line, const std::string& recordLine) const {
 TRecordDifference TBackupComparison::Compare(int line, const std::string& recordLine) const {
     const TRecordTokens tokens = SplitRecord(recordLine);
     const TRecordKind kind = RecordKindOfTokens(tokens);
-    TRecordDifference difference{line, kind, tokens.Get(kind == TRecordKind::Standard ? 0 : 1)};
+    TRecordDifference difference{line, kind, IdentifierOf(tokens)};
     const int match = MatchOf(line, recordLine);
     if (match < 0) {
         difference.New = true;

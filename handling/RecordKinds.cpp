@@ -145,6 +145,10 @@ std::string RecordName(const std::string& line) {
     return tokens.Get(1).substr(0, RecordNameLength);
 }
 
+std::string IdentifierOf(const TRecordTokens& tokens) {
+    return tokens.Get(RecordKindOfTokens(tokens) == TRecordKind::Standard ? 0 : 1);
+}
+
 std::vector<const TRecordField*> ValueFieldsOf(TRecordKind kind) {
     std::vector<const TRecordField*> fields;
     for (const TRecordField& field : KindTable(kind).Fields)

@@ -40,6 +40,10 @@ std::string JoinRecord(const TRecordTokens& tokens);
 // the second token of a boat, bike or flying line.
 std::string RecordName(const std::string& line);
 
+// The vehicle's identifier among a line's tokens: the first of a standard line, the second of
+// a boat, bike or flying line.
+std::string IdentifierOf(const TRecordTokens& tokens);
+
 // The number fields of a kind, in token order: what its value editors show.
 std::vector<const TRecordField*> ValueFieldsOf(TRecordKind kind);
 
