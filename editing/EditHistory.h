@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@ enum class TStepKind {
     Paste,          // values pasted onto a record
     RestoreRecord,  // one record put back from the backup
     RestoreAll,     // the whole file put back from the backup
+    RestoreValues,  // values chosen in the list of changes put back from the backup
 };
 
 // Where a step happened: the section listed, the record shown in it, and for a step of one value
@@ -64,8 +64,11 @@ struct TEditStep {
     TRecordKind RecordKind = TRecordKind::Standard;
     std::string ValueBefore;
     std::string ValueAfter;
-    // The line the step changed; for RestoreAll, the whole file instead.
-    std::optional<TLineChange> Line;
+    // For a restore of values: how many.
+    std::size_t ValueCount = 0;
+    // The lines the step changed (one but for a restore of values); for RestoreAll, the whole
+    // file instead.
+    std::vector<TLineChange> Lines;
     std::unique_ptr<TWholeFile> File;
 };
 

@@ -1,7 +1,9 @@
 #include "editing/EditingModel.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "handling/HandlingFlags.h"
 #include "handling/NumberEntry.h"
 #include "handling/RecordKinds.h"
 #include "platform/SysUtils.h"
@@ -36,6 +38,7 @@ void TEditingModel::ListRecordNames(std::int32_t section) {
         throw;
     }
     view_.ListRecordNames(names);
+    view_.DifferencesChanged(std::nullopt);
 }
 
 void TEditingModel::ShowRecord(std::int32_t index) {
@@ -50,6 +53,7 @@ void TEditingModel::ShowRecord(std::int32_t index) {
     editsClean_ = true;
     shownIndex_ = index;
     recordShown_ = true;
+    view_.DifferencesChanged(std::vector<int>{});
 }
 
 void TEditingModel::FillRecordControls() {
@@ -140,10 +144,11 @@ void TEditingModel::AddLineStep(TStepKind kind, int line, const std::string& bef
         step.ValueBefore = token < beforeTokens.Count() ? beforeTokens.Get(token) : std::string();
         step.ValueAfter = token < afterTokens.Count() ? afterTokens.Get(token) : std::string();
     }
-    step.Line.emplace(line, before, after);
+    step.Lines.emplace_back(line, before, after);
     step.RecordKind = RecordKindOfTokens(afterTokens);
     history_.Add(std::move(step));
     view_.HistoryChanged();
+    view_.DifferencesChanged(std::vector<int>{line});
 }
 
 void TEditingModel::SaveHandlingFile(const TStringList& settingsLines) {
@@ -204,15 +209,21 @@ TStepPlace TEditingModel::ApplyStep(const TEditStep& step, bool back) {
     // What the controls hold belongs to the lines before the step moves them.
     recordShown_ = false;
     if (step.File) handlingLines_.Assign(TStringList(back ? step.File->Before : step.File->After));
-    if (step.Line) handlingLines_.Put(step.Line->Index(), back ? step.Line->Before() : step.Line->After());
+    std::vector<int> lines;
+    for (const TLineChange& change : step.Lines) {
+        handlingLines_.Put(change.Index(), back ? change.Before() : change.After());
+        lines.push_back(change.Index());
+    }
     view_.HistoryChanged();
     // A step of values keeps every name of the section; the list is made anew only for another
-    // section or a restore, which may bring other identifiers.
+    // section or a restore of records, which may bring other identifiers.
     const bool namesKept = step.Place.Section == listedSection_ &&
-                           (step.Kind == TStepKind::Value || step.Kind == TStepKind::Flags || step.Kind == TStepKind::Paste);
+                           (step.Kind == TStepKind::Value || step.Kind == TStepKind::Flags ||
+                            step.Kind == TStepKind::Paste || step.Kind == TStepKind::RestoreValues);
     if (!namesKept) ListRecordNames(step.Place.Section);
     view_.SelectRecordName(step.Place.Record);
     ShowRecord(step.Place.Record);
+    if (!step.File) view_.DifferencesChanged(lines);
     return step.Place;
 }
 
@@ -251,9 +262,11 @@ void TEditingModel::LoadBackup(const std::string& path) {
     } catch (const EFileError& error) {
         // Said once, where the differences are listed; the editing goes on without marks.
         backupProblem_ = error.what();
+        view_.DifferencesChanged(std::nullopt);
         return;
     }
     backup_.emplace(backup);
+    view_.DifferencesChanged(std::nullopt);
 }
 
 TRecordDifference TEditingModel::ShownRecordDifference() const {
@@ -265,7 +278,108 @@ TRecordDifference TEditingModel::ShownRecordDifference() const {
 bool TEditingModel::RecordDiffers(std::int32_t index) const {
     if (!backup_) return false;
     const int line = sectionStart_ + index;
-    return backup_->Compare(line, handlingLines_.Get(line)).Differs();
+    return backup_->Differs(line, handlingLines_.Get(line));
+}
+
+std::vector<std::int32_t> TEditingModel::DifferingRecords() const {
+    std::vector<std::int32_t> records;
+    if (!backup_) return records;
+    for (int line = sectionStart_; line < handlingLines_.Count() && !IsCommentLine(handlingLines_.Get(line)); ++line)
+        if (backup_->Differs(line, handlingLines_.Get(line))) records.push_back(line - sectionStart_);
+    return records;
+}
+
+std::string TEditingModel::WithBackupValue(const std::string& line, const TValuePlace& place) const {
+    const int match = backup_->MatchOf(place.Line, line);
+    if (match < 0 || place.Token < 0) return line;
+    TRecordTokens tokens = SplitRecord(line);
+    const TRecordTokens backup = SplitRecord(backup_->BackupLine(match));
+    if (place.Token >= tokens.Count() || place.Token >= backup.Count()) return line;
+    if (place.FlagBit < 0) {
+        // A value the game reads as the backup's keeps its text.
+        const TRecordField& field = KindTable(RecordKindOfTokens(tokens)).Fields[static_cast<std::size_t>(place.Token)];
+        if (SameGameValue(field, backup.Get(place.Token), tokens.Get(place.Token))) return line;
+        tokens.Put(place.Token, backup.Get(place.Token));
+        return JoinRecord(tokens);
+    }
+    // One flag as the backup has it, the others as they are now.
+    const std::optional<std::uint32_t> word = ParseFlagsWord(tokens.Get(place.Token));
+    const std::optional<std::uint32_t> backupWord = ParseFlagsWord(backup.Get(place.Token));
+    if (!word || !backupWord) return line;
+    const std::uint32_t bit = 1u << place.FlagBit;
+    const std::uint32_t next = (*word & ~bit) | (*backupWord & bit);
+    // The bits above those the flags window shows are no flags of the game's: written as a word.
+    const std::optional<std::string> restored =
+        (bit & ShownFlagBits) != 0 ? FlagsTokenWith(tokens.Get(place.Token), next & ShownFlagBits) : FormatFlagsWord(next);
+    if (!restored) return line;
+    tokens.Put(place.Token, *restored);
+    return JoinRecord(tokens);
+}
+
+void TEditingModel::RestoreBackupValues(const std::vector<TValuePlace>& places) {
+    if (!backup_) return;
+    CommitShownRecord();
+    TEditStep step;
+    step.Kind = TStepKind::RestoreValues;
+    // Each line changed, with its text before the first of its places.
+    std::vector<std::pair<int, std::string>> changed;
+    for (const TValuePlace& place : places) {
+        if (place.Line < 0 || place.Line >= handlingLines_.Count()) continue;
+        const std::string before = handlingLines_.Get(place.Line);
+        const std::string after = WithBackupValue(before, place);
+        if (SameWords(before, after)) continue;
+        if (step.ValueCount++ == 0) {
+            step.Place = PlaceOfLine(place.Line).value_or(TStepPlace{listedSection_, 0, -1});
+            step.Place.Token = place.Token;
+            const TRecordTokens tokens = SplitRecord(after);
+            step.Identifier = IdentifierOf(tokens);
+            step.RecordKind = RecordKindOfTokens(tokens);
+        }
+        const bool first = std::none_of(changed.begin(), changed.end(), [&place](const auto& line) { return line.first == place.Line; });
+        if (first) changed.emplace_back(place.Line, before);
+        handlingLines_.Put(place.Line, after);
+    }
+    if (step.ValueCount == 0) return;
+    std::vector<int> lines;
+    for (const auto& [line, before] : changed) {
+        step.Lines.emplace_back(line, before, handlingLines_.Get(line));
+        lines.push_back(line);
+    }
+    history_.Add(std::move(step));
+    view_.HistoryChanged();
+    // The shown record's controls show its line anew.
+    if (recordShown_) {
+        recordShown_ = false;
+        ShowRecord(shownIndex_);
+    }
+    view_.DifferencesChanged(lines);
+}
+
+std::optional<TStepPlace> TEditingModel::PlaceOfLine(int line) const { return PlacesOfLines({line}).front(); }
+
+std::vector<std::optional<TStepPlace>> TEditingModel::PlacesOfLines(const std::vector<int>& lines) const {
+    std::vector<std::optional<TStepPlace>> places;
+    places.reserve(lines.size());
+    // A section starts after each run of comment lines.
+    int section = -1;
+    int start = 0;
+    int index = 0;
+    for (int line : lines) {
+        for (; index <= line && index < handlingLines_.Count(); ++index) {
+            if (!IsCommentLine(handlingLines_.Get(index))) continue;
+            if (index == 0 || !IsCommentLine(handlingLines_.Get(index - 1))) ++section;
+            start = index + 1;
+        }
+        const bool listed = section >= 0 && start <= line && line < handlingLines_.Count();
+        places.push_back(listed ? std::optional<TStepPlace>(TStepPlace{section, line - start, -1}) : std::nullopt);
+    }
+    return places;
+}
+
+void TEditingModel::ShowPlace(const TStepPlace& place) {
+    if (place.Section != listedSection_ || !recordShown_) ListSection(place.Section);
+    view_.SelectRecordName(place.Record);
+    ShowRecord(place.Record);
 }
 
 std::vector<TRecordDifference> TEditingModel::AllDifferences() const {

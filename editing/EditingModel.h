@@ -33,6 +33,19 @@ public:
     virtual TRecordControlValues ReadRecordControls(TRecordKind kind) const = 0;
     // A step was added, undone or redone: what can be undone and redone changed.
     virtual void HistoryChanged() = 0;
+    // What differs from the backup may have changed: in the lines of these indexes and the shown
+    // record (another record shown, or its line changed); with none, in any line (the record
+    // list was filled, the whole file changed, the backup was read).
+    virtual void DifferencesChanged(const std::optional<std::vector<int>>& lines) = 0;
+};
+
+// A value of a record line that differs from the backup, as the list of changes names it: its
+// token, and for the flags word the bit (0 for 0x1); a new record is named by its line alone.
+struct TValuePlace {
+    int Line = 0;
+    int Token = -1;
+    int FlagBit = -1;
+    bool operator==(const TValuePlace&) const = default;
 };
 
 class TEditingModel {
@@ -123,6 +136,21 @@ public:
     bool RecordDiffers(std::int32_t index) const;
     // Every record of the file that differs from the backup, in file order.
     std::vector<TRecordDifference> AllDifferences() const;
+    // The records of the listed section that differ from the backup, by their position in it.
+    std::vector<std::int32_t> DifferingRecords() const;
+    // Puts these values back as the backup has them, each flag bit by itself: one step. A place
+    // of a new record, or of a value the backup lacks, is passed over. The shown record is
+    // committed first and shown again from its line.
+    void RestoreBackupValues(const std::vector<TValuePlace>& places);
+
+    // Where a line is listed: its section and its position there; none for a line before the
+    // first section.
+    std::optional<TStepPlace> PlaceOfLine(int line) const;
+    // The places of lines given in ascending order, in one pass over the file.
+    std::vector<std::optional<TStepPlace>> PlacesOfLines(const std::vector<int>& lines) const;
+    // Lists the place's section (when another is listed) and shows its record, as a choice of
+    // the user's would: the record shown so far is committed.
+    void ShowPlace(const TStepPlace& place);
 
     // The steps done and undone.
     const TEditHistory& History() const { return history_; }
@@ -158,6 +186,9 @@ private:
     void AddLineStep(TStepKind kind, int line, const std::string& before, int token = -1);
     // Applies a step's lines (`back`: as they were before it) and shows its place.
     TStepPlace ApplyStep(const TEditStep& step, bool back);
+    // The record line at `line` with the backup's value of one place put in; the line as it is
+    // when the backup has none.
+    std::string WithBackupValue(const std::string& line, const TValuePlace& place) const;
 
     IEditingView& view_;
     THandlingFile handlingLines_;

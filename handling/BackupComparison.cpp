@@ -123,12 +123,17 @@ TRecordDifference TBackupComparison::Compare(int line, const std::string& record
     return difference;
 }
 
+bool TBackupComparison::Differs(int line, const std::string& recordLine) const {
+    // Most lines are as the backup has them at the same index: no need to split them.
+    if (line >= 0 && line < backup_.Count() && backup_.Get(line) == recordLine) return false;
+    return Compare(line, recordLine).Differs();
+}
+
 std::vector<TRecordDifference> TBackupComparison::CompareAll(const THandlingFile& lines) const {
     std::vector<TRecordDifference> differences;
     for (int line = 0; line < lines.Count(); ++line) {
         const std::string& text = lines.Get(line);
         if (IsCommentLine(text) || KeyOf(text).empty()) continue;
-        // Most lines are as the backup has them at the same index: no need to split them.
         if (line < backup_.Count() && backup_.Get(line) == text) continue;
         TRecordDifference difference = Compare(line, text);
         if (difference.Differs()) differences.push_back(std::move(difference));

@@ -45,8 +45,12 @@ public:
     // same index when it has the same kind and identifier (as restoring the record reads it),
     // else the backup's first line of that kind and identifier; -1 for none.
     int MatchOf(int line, const std::string& recordLine) const;
+    // The backup's line at index `match` (as MatchOf gives it).
+    const std::string& BackupLine(int match) const { return backup_.Get(match); }
     // The record line at index `line` against its match.
     TRecordDifference Compare(int line, const std::string& recordLine) const;
+    // The same, only whether it differs; quick for a line as the backup has it at its index.
+    bool Differs(int line, const std::string& recordLine) const;
     // Every record line of the file that differs from the backup, in file order. Comment lines
     // and lines without an identifier are no records.
     std::vector<TRecordDifference> CompareAll(const THandlingFile& lines) const;

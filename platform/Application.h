@@ -73,6 +73,10 @@ public:
     // an empty one.
     void HandleException(std::exception_ptr failure);
 
+    // The desktop's clipboard as plain text (code page 1252).
+    void SetClipboardText(const std::string& text) { widgets_->SetClipboardText(text); }
+    std::string ClipboardText() const { return widgets_->ClipboardText(); }
+
     IModalDialogs& Dialogs() { return *dialogs_; }
     // Returns the interface that was in place.
     std::unique_ptr<IModalDialogs> SetDialogs(std::unique_ptr<IModalDialogs> dialogs);

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
 #include "platform/FileSystem.h"
@@ -67,8 +69,19 @@ void TControl::SetShowHint(bool show) {
     UpdateHint();
 }
 
+void TControl::SetHintNote(const std::string& note) {
+    if (note == hintNote_) return;
+    hintNote_ = note;
+    UpdateHint();
+}
+
+std::string TControl::ShownHint() const {
+    if (hintNote_.empty()) return hint_;
+    return hint_.empty() ? hintNote_ : hint_ + "\n" + hintNote_;
+}
+
 void TControl::UpdateHint() {
-    if (widget_) widget_->SetHint(showHint_ ? hint_ : std::string());
+    if (widget_) widget_->SetHint(showHint_ ? ShownHint() : std::string());
 }
 
 void TControl::SetFocus() {
@@ -120,6 +133,13 @@ void TLabel::SetCaption(const std::string& caption) {
 
 void TLabel::AdjustSize() { SetBounds(Left(), Top(), WidgetAs<ILabelWidget>().TextWidth(caption_), Height()); }
 
+void TLabel::SetBold(bool bold) {
+    if (bold == bold_) return;
+    bold_ = bold;
+    WidgetAs<ILabelWidget>().SetBold(bold);
+    AdjustSize();
+}
+
 // ---------------------------------------------------------------- TGroupBox
 
 TGroupBox::TGroupBox(TWinControl* parent, std::string name)
@@ -155,10 +175,12 @@ bool TListControl::SelectionChangedTo(int index) {
 void TListControl::ItemsChanged(const std::string* added) {
     const int kept = List().ItemIndex();
     const std::string keptText = List().Text();
-    if (added != nullptr)
+    if (added != nullptr) {
         List().AddItem(*added);
-    else
+    } else {
         List().SetItems(Items.Lines().Lines());
+        ItemsReplaced();
+    }
     List().SetItemIndex(kept < Items.Count() ? kept : -1);
     selected_ = List().ItemIndex();
     if (editable_ && List().Text() != keptText) List().SetText(keptText);
@@ -168,6 +190,19 @@ void TListControl::ItemsChanged(const std::string* added) {
 
 TListBox::TListBox(TWinControl* parent, std::string name)
     : TListControl(parent, std::move(name), TListKind::ListBox) {}
+
+bool TListBox::ItemBold(int index) const {
+    return std::find(boldItems_.begin(), boldItems_.end(), index) != boldItems_.end();
+}
+
+void TListBox::SetItemBold(int index, bool bold) {
+    if (index < 0 || index >= Items.Count() || bold == ItemBold(index)) return;
+    if (bold)
+        boldItems_.push_back(index);
+    else
+        boldItems_.erase(std::find(boldItems_.begin(), boldItems_.end(), index));
+    List().SetItemBold(index, bold);
+}
 
 void TListBox::UserChose(int index) {
     if (SelectionChangedTo(index)) Raise(OnClick);
@@ -256,7 +291,36 @@ void TCheckBox::SetChecked(bool checked) {
     Raise(OnClick);
 }
 
+void TCheckBox::SetBold(bool bold) {
+    if (bold == bold_) return;
+    bold_ = bold;
+    WidgetAs<ICheckBoxWidget>().SetBold(bold);
+}
+
 void TCheckBox::UserToggled() { Raise(OnClick); }
+
+// ---------------------------------------------------------------- TListView
+
+TListView::TListView(TWinControl* parent, std::string name)
+    : TControl(parent, std::move(name), Toolkit().CreateListView(ContainerWidget(parent), *this)) {}
+
+void TListView::SetColumns(const std::vector<TListColumn>& columns) {
+    columns_ = columns;
+    View().SetColumns(columns);
+}
+
+void TListView::SetRows(const std::vector<std::vector<std::string>>& rows) {
+    rows_ = rows;
+    View().SetRows(rows);
+}
+
+std::vector<int> TListView::SelectedRows() const { return View().SelectedRows(); }
+
+int TListView::CurrentRow() const { return View().CurrentRow(); }
+
+void TListView::SelectRows(const std::vector<int>& rows, int current) { View().SelectRows(rows, current); }
+
+void TListView::UserOpened(int) { Raise(OnDblClick); }
 
 // ---------------------------------------------------------------- TButton
 

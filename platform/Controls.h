@@ -52,6 +52,11 @@ public:
 
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint);
+    // A line the tooltip shows below the hint, while the hint stays as set; empty for none.
+    const std::string& HintNote() const { return hintNote_; }
+    void SetHintNote(const std::string& note);
+    // The tooltip's whole text: the hint, and the note in a line of its own.
+    std::string ShownHint() const;
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool show);
 
@@ -105,6 +110,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::string hint_;
+    std::string hintNote_;
     bool showHint_ = false;
     int tabOrder_ = -1;
 };
@@ -150,9 +156,13 @@ public:
     void SetCaption(const std::string& caption);
     // Fits the width to the caption in the current font.
     void AdjustSize();
+    // Drawn bold, the width fitted to it; the left edge stays.
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold);
 
 private:
     std::string caption_;
+    bool bold_ = false;
 };
 
 class TGroupBox : public TWinControl {
@@ -179,6 +189,8 @@ protected:
     IListWidget& List() const { return WidgetAs<IListWidget>(); }
     // True when the user's choice changed the selection, which then counts as the shown one.
     bool SelectionChangedTo(int index);
+    // The items were cleared or replaced as a whole (not just added to).
+    virtual void ItemsReplaced() {}
 
 private:
     void ItemsChanged(const std::string* added);
@@ -189,10 +201,15 @@ private:
 class TListBox : public TListControl {
 public:
     TListBox(TWinControl* parent, std::string name);
+    // Entry `index` drawn bold; every entry is drawn plain again when the items are replaced.
+    bool ItemBold(int index) const;
+    void SetItemBold(int index, bool bold);
     TNotifyEvent OnClick;
 
 private:
     void UserChose(int index) override;
+    void ItemsReplaced() override { boldItems_.clear(); }
+    std::vector<int> boldItems_;
 };
 
 enum class TComboBoxStyle { csDropDown, csDropDownList };
@@ -239,11 +256,15 @@ public:
     void SetCaption(const std::string& caption);
     bool Checked() const;
     void SetChecked(bool checked);
+    // The caption drawn bold.
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold);
     TNotifyEvent OnClick;
 
 private:
     void UserToggled() override;
     std::string caption_;
+    bool bold_ = false;
 };
 
 class TButton : public TControl, private IWidgetEvents {
@@ -267,6 +288,30 @@ private:
     std::string caption_;
     bool default_ = false;
     bool cancel_ = false;
+};
+
+// Rows of texts in columns under a header, one row or several selected by the user. Setting the
+// columns or the rows, and selecting by program, raise no event.
+class TListView : public TControl, private IWidgetEvents {
+public:
+    TListView(TWinControl* parent, std::string name);
+    const std::vector<TListColumn>& Columns() const { return columns_; }
+    void SetColumns(const std::vector<TListColumn>& columns);
+    const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
+    void SetRows(const std::vector<std::vector<std::string>>& rows);
+    // The rows the user selected, in ascending order.
+    std::vector<int> SelectedRows() const;
+    // The row the keyboard is on; -1 for none.
+    int CurrentRow() const;
+    void SelectRows(const std::vector<int>& rows, int current);
+    // A double click on a row (CurrentRow is that row).
+    TNotifyEvent OnDblClick;
+
+private:
+    IListViewWidget& View() const { return WidgetAs<IListViewWidget>(); }
+    void UserOpened(int row) override;
+    std::vector<TListColumn> columns_;
+    std::vector<std::vector<std::string>> rows_;
 };
 
 // Lists the names of the files of a folder that match its mask. Never shown, so it has no

@@ -49,6 +49,7 @@ public:
     virtual void UserChose(int /*index*/) {}  // chose an entry of a list box or drop-down
     virtual void UserToggled() {}         // toggled a check box (mouse or space bar)
     virtual void UserClicked() {}         // clicked a button (mouse or space bar), or a picture
+    virtual void UserOpened(int /*row*/) {}  // double-clicked a row of a list view
 
 protected:
     ~IWidgetEvents() = default;
@@ -95,6 +96,8 @@ class ILabelWidget : public IWidget {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
     virtual int TextWidth(const std::string& text) const = 0;
+    // Drawn in the bold face of the window's font, which TextWidth then measures in.
+    virtual void SetBold(bool bold) = 0;
 };
 
 // A rectangle with a caption in its top edge that holds other controls.
@@ -115,6 +118,8 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     virtual bool Checked() const = 0;
     virtual void SetChecked(bool checked) = 0;
+    // The caption drawn in the bold face of the window's font.
+    virtual void SetBold(bool bold) = 0;
 };
 
 class IButtonWidget : public IWidget {
@@ -136,6 +141,32 @@ public:
     // A drop-down's current text: its text field's, or the selected item's.
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;
+    // A list box draws entry `index` in the bold face of its font, in its row of the design's
+    // height; a drop-down ignores it. Items set or added are drawn plain.
+    virtual void SetItemBold(int index, bool bold) = 0;
+};
+
+// A column of a list view: its header's caption and its width in the design's pixels.
+struct TListColumn {
+    std::string Caption;
+    int Width = 0;
+};
+
+// Rows of texts in columns under a header, in rows of the design's height. The user selects one
+// row or several (with Shift or Ctrl, by mouse and by keyboard); one row is current, where the
+// keyboard is. Setting the columns or the rows leaves no row selected or current. A double click
+// on a row is reported; Return and Escape are dialog keys for its window.
+class IListViewWidget : public IWidget {
+public:
+    virtual void SetColumns(const std::vector<TListColumn>& columns) = 0;
+    virtual void SetRows(const std::vector<std::vector<std::string>>& rows) = 0;
+    // In ascending order.
+    virtual std::vector<int> SelectedRows() const = 0;
+    // -1 for none.
+    virtual int CurrentRow() const = 0;
+    // Selects exactly these rows and makes `current` the current row, scrolled into view (-1:
+    // none); no event follows.
+    virtual void SelectRows(const std::vector<int>& rows, int current) = 0;
 };
 
 // A decoded picture, drawn unscaled from the top-left corner.
@@ -181,6 +212,12 @@ public:
     virtual std::unique_ptr<IButtonWidget> CreateButton(IWidget& parent, IWidgetEvents& events) = 0;
     virtual std::unique_ptr<IListWidget> CreateList(IWidget& parent, TListKind kind, IWidgetEvents& events) = 0;
     virtual std::unique_ptr<IImageWidget> CreateImage(IWidget& parent, IWidgetEvents& events) = 0;
+    virtual std::unique_ptr<IListViewWidget> CreateListView(IWidget& parent, IWidgetEvents& events) = 0;
+
+    // The desktop's clipboard as plain text, in code page 1252: what other programs paste, and
+    // what they copied (empty when it holds no text).
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() const = 0;
 
     // The name the program is known by to the desktop (never part of a window's caption).
     virtual void SetApplicationTitle(const std::string& title) = 0;

@@ -68,6 +68,26 @@ std::vector<TLanguageStep> MakeSteps() {
     addText(HistoryTextLine::PasteStep, "Values pasted onto %2");
     addText(HistoryTextLine::RestoreRecordStep, "%2 restored from the backup");
     addText(HistoryTextLine::RestoreAllStep, "Every vehicle restored from the backup");
+    // What differs from the backup: the list of changes, and the marks' hints.
+    addText(ChangesTextLine::OpenButton, "Changes");
+    addText(ChangesTextLine::OpenButtonHint, "Every value that differs from the backup (Ctrl+D)");
+    addText(ChangesTextLine::WindowCaption, "Changes from the backup");
+    addText(ChangesTextLine::SectionColumn, "Section");
+    addText(ChangesTextLine::VehicleColumn, "Vehicle");
+    addText(ChangesTextLine::ValueColumn, "Value");
+    addText(ChangesTextLine::BackupColumn, "Backup");
+    addText(ChangesTextLine::NowColumn, "Now");
+    addText(ChangesTextLine::ShowButton, "Show");
+    addText(ChangesTextLine::RestoreButton, "Restore");
+    addText(ChangesTextLine::CopyButton, "Copy");
+    addText(ChangesTextLine::CloseButton, "Close");
+    addText(ChangesTextLine::NoDifference, "No value differs from the backup.");
+    addText(ChangesTextLine::NoBackup, "The backup cannot be read, so nothing is compared: %1");
+    addText(ChangesTextLine::NewVehicle, "new vehicle");
+    addText(ChangesTextLine::FlagOn, "on");
+    addText(ChangesTextLine::FlagOff, "off");
+    addText(ChangesTextLine::BackupValueHint, "Backup: %1");
+    addText(ChangesTextLine::RestoreValuesStep, "%1 values restored from the backup");
     return steps;
 }
 
@@ -87,6 +107,21 @@ void Apply(const TLanguageStep& step, const TStringList& lines, ILanguageTargets
 }
 
 }  // namespace
+
+std::string FilledText(const std::string& text, const std::vector<std::string>& parts) {
+    std::string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // A part is put in as it is: a "%2" inside part 1 stays.
+        const std::size_t part = at + 1 < text.size() && text[at] == '%' ? static_cast<std::size_t>(text[at + 1] - '1') : parts.size();
+        if (part < parts.size()) {
+            filled += parts[part];
+            ++at;
+        } else {
+            filled += text[at];
+        }
+    }
+    return filled;
+}
 
 const std::vector<TLanguageStep>& LanguageSteps() {
     static const std::vector<TLanguageStep> steps = MakeSteps();

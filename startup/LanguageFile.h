@@ -88,6 +88,36 @@ enum : int {
 };
 }  // namespace HistoryTextLine
 
+// The lines of what differs from the backup, after undo and redo's: the list of changes and its
+// window, the mark in a value's hint, and the step that restores values from the list.
+namespace ChangesTextLine {
+enum : int {
+    OpenButton = HistoryTextLine::End,  // the main window's button that opens the list
+    OpenButtonHint,     // its hint, which names Ctrl+D
+    WindowCaption,      // the list's window
+    SectionColumn,      // the columns: the section, the vehicle, the value, the backup's, now
+    VehicleColumn,
+    ValueColumn,
+    BackupColumn,
+    NowColumn,
+    ShowButton,         // closes the window and shows the value of the current row
+    RestoreButton,      // puts the selected rows' backup values back
+    CopyButton,         // copies every row as text
+    CloseButton,
+    NoDifference,       // the list's note when nothing differs
+    NoBackup,           // its note when the backup cannot be read: %1 is why
+    NewVehicle,         // the value column of a record the backup does not have
+    FlagOn,             // a flag set, and a flag clear, in the backup and now columns
+    FlagOff,
+    BackupValueHint,    // the hint's line of a value that differs: %1 is the backup's value
+    RestoreValuesStep,  // the step of a restore from the list: %1 is how many values
+    End
+};
+}  // namespace ChangesTextLine
+
+// A language line's text with %1 to %9 put in by the parts, from the first on.
+std::string FilledText(const std::string& text, const std::vector<std::string>& parts);
+
 // Every step, in the order they are applied: the 96 lines every file has, then the lines a file
 // may lack.
 const std::vector<TLanguageStep>& LanguageSteps();

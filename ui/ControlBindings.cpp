@@ -6,7 +6,9 @@
 namespace {
 
 constexpr TRecordControlBinding Edit(int token, TLabeledEdit* TForm1::*editor) { return {token, editor, nullptr, nullptr}; }
-constexpr TRecordControlBinding Choice(int token, TComboBox* TForm1::*box) { return {token, nullptr, box, nullptr}; }
+constexpr TRecordControlBinding Choice(int token, TComboBox* TForm1::*box, TLabel* TForm1::*label) {
+    return {token, nullptr, box, nullptr, label};
+}
 constexpr TRecordControlBinding Check(int token, TCheckBox* TForm1::*box) { return {token, nullptr, nullptr, box}; }
 
 // The front lights sit in ComboBox5 and the rear lights in ComboBox4: the window's design
@@ -16,13 +18,13 @@ const std::array<TRecordControlBinding, RecordControlCount> RecordControls = {{
     Edit(4, &TForm1::LabeledEdit4),   Edit(5, &TForm1::LabeledEdit5),   Edit(6, &TForm1::LabeledEdit6),
     Edit(7, &TForm1::LabeledEdit7),   Edit(8, &TForm1::LabeledEdit8),   Edit(9, &TForm1::LabeledEdit9),
     Edit(10, &TForm1::LabeledEdit10), Edit(11, &TForm1::LabeledEdit11), Edit(12, &TForm1::LabeledEdit12),
-    Edit(13, &TForm1::LabeledEdit13), Edit(14, &TForm1::LabeledEdit14), Choice(15, &TForm1::ComboBox2),
-    Choice(16, &TForm1::ComboBox3),   Edit(17, &TForm1::LabeledEdit15), Edit(18, &TForm1::LabeledEdit16),
+    Edit(13, &TForm1::LabeledEdit13), Edit(14, &TForm1::LabeledEdit14), Choice(15, &TForm1::ComboBox2, &TForm1::Label1),
+    Choice(16, &TForm1::ComboBox3, &TForm1::Label2),   Edit(17, &TForm1::LabeledEdit15), Edit(18, &TForm1::LabeledEdit16),
     Check(19, &TForm1::CheckBox1),    Edit(20, &TForm1::LabeledEdit17), Edit(21, &TForm1::LabeledEdit18),
     Edit(22, &TForm1::LabeledEdit19), Edit(23, &TForm1::LabeledEdit20), Edit(24, &TForm1::LabeledEdit21),
     Edit(25, &TForm1::LabeledEdit22), Edit(26, &TForm1::LabeledEdit23), Edit(27, &TForm1::LabeledEdit24),
-    Edit(28, &TForm1::LabeledEdit25), Edit(29, &TForm1::LabeledEdit26), Choice(31, &TForm1::ComboBox5),
-    Choice(32, &TForm1::ComboBox4),
+    Edit(28, &TForm1::LabeledEdit25), Edit(29, &TForm1::LabeledEdit26), Choice(31, &TForm1::ComboBox5, &TForm1::Label4),
+    Choice(32, &TForm1::ComboBox4, &TForm1::Label3),
 }};
 
 template <auto Editor>
@@ -115,6 +117,8 @@ const std::vector<TTextBinding> Texts = {
     {FlagsTextLine::OpenButton, CaptionOf<&TForm1::Button6>},
     {HistoryTextLine::Undo, CaptionOf<&TForm1::UndoButton>},
     {HistoryTextLine::Redo, CaptionOf<&TForm1::RedoButton>},
+    {ChangesTextLine::OpenButton, CaptionOf<&TForm1::ChangesButton>},
+    {ChangesTextLine::OpenButtonHint, HintOf<&TForm1::ChangesButton>},
 };
 
 struct TChoiceListBinding {

@@ -12,12 +12,14 @@
 #include "ui/Unit1.h"
 
 // A shown field of the record and its control: a value editor for a number, a choice box for a
-// letter choice or a light index, the check box for the flag. Exactly one of the three is set.
+// letter choice or a light index, the check box for the flag. Exactly one of the three is set; a
+// choice box has the label above it that names its field.
 struct TRecordControlBinding {
     int Token;
     TLabeledEdit* TForm1::*Editor = nullptr;
     TComboBox* TForm1::*Choice = nullptr;
     TCheckBox* TForm1::*Check = nullptr;
+    TLabel* TForm1::*ChoiceLabel = nullptr;
 };
 
 inline constexpr int RecordControlCount = 31;

@@ -129,12 +129,19 @@ TForm1::TForm1() : TForm("Form1") {
     RedoButton->SetShowHint(true);
     RedoButton->OnClick = TNotifyEvent(this, &TForm1::RedoButtonClick);
 
+    ChangesButton = Make<TButton>(this, "ChangesButton");
+    ChangesButton->SetBounds(368, 352, 105, 25);
+    ChangesButton->SetTabOrder(10);
+    ChangesButton->SetCaption("Changes");
+    ChangesButton->SetShowHint(true);
+    ChangesButton->OnClick = TNotifyEvent(this, &TForm1::ChangesButtonClick);
+
     OpenDialog1.Filter = "gta-vc.exe|gta-vc.exe";
 }
 
 void TForm1::DesignWindow() {
     SetCaption(T("GTA VC - Wendrix v1.0"));
-    // The design's 386 pixels, and 32 more for the row of the undo and redo buttons.
+    // The design's 386 pixels, and 32 more for the row of the undo, redo and changes buttons.
     SetBounds(90, 120, 676, 418);
     SetBorderStyle(TBorderStyle::bsSizeable);
     SetFont(TFont{"MS Sans Serif", -11});
@@ -223,6 +230,7 @@ void TForm1::DesignRecordFrame() {
     Button6 = Make<TButton>(GroupBox1, "Button6");
     Button6->SetBounds(465, 256, 40, 25);
     Button6->SetTabOrder(19);
+    Button6->SetShowHint(true);
     Button6->SetCaption("Flags");
     Button6->OnClick = TNotifyEvent(this, &TForm1::Button6Click);
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "editing/ChangeList.h"
 #include "editing/EditingModel.h"
 #include "handling/HandlingFile.h"
 #include "handling/RecordFields.h"
@@ -98,6 +99,8 @@ public:
     // Undo and redo the steps of the edit history, in a row of their own below the design's.
     TButton* UndoButton = nullptr;
     TButton* RedoButton = nullptr;
+    // Opens the list of every value that differs from the backup, beside undo and redo.
+    TButton* ChangesButton = nullptr;
 
     // The program's own lists and texts, kept as long as the window lives.
     TStringList SettingsLines;                  // prop.dat; line 0 is the game folder
@@ -128,7 +131,8 @@ public:
     // The user chose another language file from the language box.
     void ComboBox6Change();
 
-    // Ctrl+S saves, as the save button does; Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo.
+    // Ctrl+S saves, as the save button does; Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; Ctrl+D
+    // lists the changes.
     void FormShortCut(TShortCut Key, bool& Handled);
 
     // Closing: the field checks, the offer to save and the credits window.
@@ -198,6 +202,9 @@ public:
     // step is undone and shown where it happened. Redo does the next undone step again.
     void UndoButtonClick();
     void RedoButtonClick();
+    // The list of changes: the value left is checked first, as leaving it would; a row chosen with
+    // Show is shown once the list has closed.
+    void ChangesButtonClick();
 
 private:
     // The window's own state; the editing state is the model's.
@@ -219,6 +226,9 @@ private:
     TRecordControlValues ReadRecordControls(TRecordKind Kind) const override;
     // The undo and redo buttons follow the history: enabled when there is a step, hints naming it.
     void HistoryChanged() override;
+    // Marks what differs from the backup (Unit1Changes.cpp): the labels of the shown record's
+    // values, and the record list's entries of the lines named (all for none).
+    void DifferencesChanged(const std::optional<std::vector<int>>& Lines) override;
     void SetRecordControl(const TRecordControlBinding& Control, const TControlValue& Value);
     TControlValue RecordControlValue(const TRecordControlBinding& Control) const;
     // The number field a value editor shows.
@@ -268,6 +278,19 @@ private:
     // A field's label, and a value as its control shows it (a choice by its entry's name).
     std::string FieldLabel(TRecordKind Kind, int Token) const;
     std::string ShownValueText(TRecordKind Kind, int Token, const std::string& Value) const;
+
+    // What differs from the backup (Unit1Changes.cpp). A value of the shown record that differs
+    // has its label (the check box: its caption) drawn bold and the backup's value in a line of
+    // its control's hint.
+    void MarkShownValues();
+    void MarkListedRecords(const std::optional<std::vector<int>>& Lines);
+    // A value as the hint's line of the backup names it.
+    std::string BackupValueNote(TRecordKind Kind, int Token, const std::string& Value) const;
+    // Shows the place of a row of the list of changes: its section listed, its vehicle shown, the
+    // focus in the control of its value.
+    void ShowChangedValue(const TChangeRow& Row);
+    // Reads the game's own file kept as the backup, which every value is compared with.
+    void LoadBackup();
 
     // Language files: listing and applying the first at start-up, switching later.
     bool RunLanguageSteps();

@@ -3,33 +3,6 @@
 #include "ui/ControlBindings.h"
 #include "ui/Unit1.h"
 
-namespace {
-
-// The label above each choice box, which names its field.
-struct TChoiceLabel {
-    TComboBox* TForm1::*Box;
-    TLabel* TForm1::*Label;
-};
-
-const std::array<TChoiceLabel, 4> ChoiceLabels = {{
-    {&TForm1::ComboBox2, &TForm1::Label1},
-    {&TForm1::ComboBox3, &TForm1::Label2},
-    {&TForm1::ComboBox4, &TForm1::Label3},
-    {&TForm1::ComboBox5, &TForm1::Label4},
-}};
-
-// A step's text with %1 to %4 put in.
-std::string Filled(std::string text, const std::array<std::string, 4>& parts) {
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        const std::string mark = "%" + std::to_string(part + 1);
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + parts[part].size()))
-            text.replace(at, mark.size(), parts[part]);
-    }
-    return text;
-}
-
-}  // namespace
-
 void TForm1::UndoButtonClick() {
     if (TakeBackTyping()) return;
     ShowStepPlace(Editing.Undo());
@@ -98,7 +71,9 @@ void TForm1::HistoryChanged() {
 }
 
 std::string TForm1::StepText(const TEditStep& Step) const {
-    const std::array<std::string, 4> parts = {
+    if (Step.Kind == TStepKind::RestoreValues)
+        return FilledText(AddedTexts.at(ChangesTextLine::RestoreValuesStep), {std::to_string(Step.ValueCount)});
+    const std::vector<std::string> parts = {
         FieldLabel(Step.RecordKind, Step.Place.Token), Step.Identifier,
         ShownValueText(Step.RecordKind, Step.Place.Token, Step.ValueBefore),
         ShownValueText(Step.RecordKind, Step.Place.Token, Step.ValueAfter)};
@@ -108,11 +83,12 @@ std::string TForm1::StepText(const TEditStep& Step) const {
             case TStepKind::Flags: return HistoryTextLine::FlagsStep;
             case TStepKind::Paste: return HistoryTextLine::PasteStep;
             case TStepKind::RestoreRecord: return HistoryTextLine::RestoreRecordStep;
-            case TStepKind::RestoreAll: break;
+            case TStepKind::RestoreAll:
+            case TStepKind::RestoreValues: break;
         }
         return HistoryTextLine::RestoreAllStep;
     }();
-    return Filled(AddedTexts.at(static_cast<std::size_t>(line)), parts);
+    return FilledText(AddedTexts.at(static_cast<std::size_t>(line)), parts);
 }
 
 std::string TForm1::FieldLabel(TRecordKind Kind, int Token) const {
@@ -124,9 +100,7 @@ std::string TForm1::FieldLabel(TRecordKind Kind, int Token) const {
     const TRecordControlBinding& control = RecordControlOf(Token);
     if (control.Editor != nullptr) return (this->*control.Editor)->EditLabel().Caption();
     if (control.Check != nullptr) return (this->*control.Check)->Caption();
-    for (const TChoiceLabel& choice : ChoiceLabels)
-        if (choice.Box == control.Choice) return (this->*choice.Label)->Caption();
-    return "";
+    return (this->*control.ChoiceLabel)->Caption();
 }
 
 std::string TForm1::ShownValueText(TRecordKind Kind, int Token, const std::string& Value) const {

@@ -35,7 +35,7 @@ void TForm1::Button1Click() { SaveHandlingFile(); }
 
 // The keyboard's save: the focus stays in the field, so its value is checked as a click on the
 // save button would check it on the way out, and a rejected value saves nothing. Ctrl+Z undoes,
-// Ctrl+Y and Ctrl+Shift+Z redo, from anywhere in the window.
+// Ctrl+Y and Ctrl+Shift+Z redo, Ctrl+D lists the changes, from anywhere in the window.
 void TForm1::FormShortCut(TShortCut Key, bool& Handled) {
     if (Key == TShortCut{'S'}) {
         Handled = true;
@@ -46,6 +46,9 @@ void TForm1::FormShortCut(TShortCut Key, bool& Handled) {
     } else if (Key == TShortCut{'Y'} || Key == TShortCut{'Z', true}) {
         Handled = true;
         RedoButtonClick();
+    } else if (Key == TShortCut{'D'}) {
+        Handled = true;
+        ChangesButtonClick();
     }
 }
 

@@ -50,6 +50,7 @@ bool TForm1::LoadSettingsAndHandling() {
     try {
         SettingsLines.LoadFromFile(SettingsFilePath(StartFolder));
         LoadHandlingFile(SettingsLines.Get(0));
+        LoadBackup();
         return true;
     } catch (...) {
         // Whatever went wrong, asking for the game's executable again is the way out.
@@ -69,6 +70,7 @@ bool TForm1::RunFirstSetup() {
     SettingsLines.SaveToFile(SettingsFilePath(StartFolder));
     LoadHandlingFile(gameFolder);
     MakeBackupIfMissing(gameFolder);
+    LoadBackup();
     return true;
 }
 
@@ -116,8 +118,10 @@ bool TForm1::ApplyLanguageLinesOrReport() {
     try {
         ApplyLanguageLines(LanguageLines, texts);
         LabelKindEditors();
-        // The hints of undo and redo name their steps in the new language's words.
+        // The hints of undo and redo name their steps in the new language's words, and those of
+        // the values that differ name the backup's value in them.
         HistoryChanged();
+        MarkShownValues();
         return true;
     } catch (...) {
         Application->MessageBox(CorruptedLanguageFileMessage(ComboBox6->Text()), FatalErrorCaption,

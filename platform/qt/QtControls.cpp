@@ -20,6 +20,14 @@ namespace qtws {
 
 namespace {
 
+// Only the weight is set: every other property of the font still comes from the window, and
+// follows it when the window's font changes with the scale.
+void SetBoldFont(QWidget& widget, bool bold) {
+    QFont font;
+    if (bold) font.setWeight(QFont::Bold);
+    widget.setFont(font);
+}
+
 class QtLabel : public QtWidgetBase<ILabelWidget> {
 public:
     explicit QtLabel(QWidget* parent) : QtWidgetBase(new QLabel(parent)) {
@@ -29,6 +37,7 @@ public:
     int TextWidth(const std::string& text) const override {
         return As<QLabel>().fontMetrics().horizontalAdvance(FromCp1252(text));
     }
+    void SetBold(bool bold) override { SetBoldFont(As<QLabel>(), bold); }
 };
 
 // A frame as the design's desktop draws it: an etched rectangle whose top edge runs through
@@ -100,6 +109,7 @@ public:
     void SetCaption(const std::string& caption) override { As<QCheckBox>().setText(FromCp1252(caption)); }
     bool Checked() const override { return As<QCheckBox>().isChecked(); }
     void SetChecked(bool checked) override { As<QCheckBox>().setChecked(checked); }
+    void SetBold(bool bold) override { SetBoldFont(As<QCheckBox>(), bold); }
 };
 
 class QtButton : public QtWidgetBase<IButtonWidget> {

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QTreeWidget>
 
 #include "platform/qt/QtWidgetSetPrivate.h"
 
@@ -79,6 +81,14 @@ public:
         return item != nullptr && ItemIndex() >= 0 ? ToCp1252(item->text()) : std::string();
     }
     void SetText(const std::string&) override {}
+    // Only the weight is set, so the rest of the font follows the list's.
+    void SetItemBold(int index, bool bold) override {
+        QListWidgetItem* item = As<QListWidget>().item(index);
+        if (item == nullptr) return;
+        QFont font;
+        if (bold) font.setWeight(QFont::Bold);
+        item->setData(Qt::FontRole, bold ? QVariant(font) : QVariant());
+    }
 
 private:
     int programSetting_ = 0;
@@ -126,12 +136,86 @@ public:
         ProgramChange change(programSetting_);
         if (As<QComboBox>().isEditable()) As<QComboBox>().setEditText(FromCp1252(text));
     }
+    void SetItemBold(int, bool) override {}
 
 private:
     int programSetting_ = 0;
 };
 
+// A list view: a tree of one level, its columns under a header, whole rows selected.
+class QtListView : public QtWidgetBase<IListViewWidget> {
+public:
+    QtListView(QWidget* parent, IWidgetEvents& events) : QtWidgetBase(new QTreeWidget(parent)) {
+        auto* view = &As<QTreeWidget>();
+        new FocusWatcher(view);
+        view->setRootIsDecorated(false);
+        view->setIndentation(0);
+        view->setUniformRowHeights(true);
+        view->setAllColumnsShowFocus(true);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setItemDelegate(new FixedRowHeight(ListRowHeight, view));
+        view->header()->setStretchLastSection(true);
+        view->header()->setSectionsMovable(false);
+        // Return and Escape are the window's (the view only signals an activation for Return).
+        view->installEventFilter(new ReturnToWindow(view));
+        QObject::connect(view, &QTreeWidget::itemDoubleClicked, view, [this, &events](QTreeWidgetItem* item, int) {
+            events.UserOpened(As<QTreeWidget>().indexOfTopLevelItem(item));
+        });
+    }
+    void SetColumns(const std::vector<TListColumn>& columns) override {
+        auto& view = As<QTreeWidget>();
+        view.clear();
+        view.setColumnCount(static_cast<int>(columns.size()));
+        QStringList captions;
+        for (const TListColumn& column : columns) captions << FromCp1252(column.Caption);
+        view.setHeaderLabels(captions);
+        for (std::size_t n = 0; n < columns.size(); ++n) view.header()->resizeSection(static_cast<int>(n), columns[n].Width);
+    }
+    void SetRows(const std::vector<std::vector<std::string>>& rows) override {
+        auto& view = As<QTreeWidget>();
+        view.clear();
+        QList<QTreeWidgetItem*> items;
+        items.reserve(static_cast<qsizetype>(rows.size()));
+        for (const std::vector<std::string>& row : rows) {
+            auto* item = new QTreeWidgetItem;
+            for (std::size_t n = 0; n < row.size(); ++n) item->setText(static_cast<int>(n), FromCp1252(row[n]));
+            items << item;
+        }
+        view.addTopLevelItems(items);
+        view.setCurrentItem(nullptr, 0, QItemSelectionModel::Clear);
+    }
+    std::vector<int> SelectedRows() const override {
+        std::vector<int> rows;
+        for (const QModelIndex& index : As<QTreeWidget>().selectionModel()->selectedRows()) rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    int CurrentRow() const override {
+        const QModelIndex current = As<QTreeWidget>().currentIndex();
+        return current.isValid() ? current.row() : -1;
+    }
+    void SelectRows(const std::vector<int>& rows, int current) override {
+        auto& view = As<QTreeWidget>();
+        QItemSelectionModel& selection = *view.selectionModel();
+        const QAbstractItemModel& model = *view.model();
+        const int lastColumn = model.columnCount() - 1;
+        QItemSelection selected;
+        for (int row : rows)
+            if (row >= 0 && row < model.rowCount()) selected.select(model.index(row, 0), model.index(row, lastColumn));
+        const QModelIndex currentIndex = current >= 0 ? model.index(current, 0) : QModelIndex();
+        selection.setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
+        selection.select(selected, QItemSelectionModel::ClearAndSelect);
+        if (currentIndex.isValid()) view.scrollTo(currentIndex);
+    }
+};
+
 }  // namespace
+
+std::unique_ptr<IListViewWidget> MakeListView(QWidget* parent, IWidgetEvents& events) {
+    return std::make_unique<QtListView>(parent, events);
+}
 
 std::unique_ptr<IListWidget> MakeListBox(QWidget* parent, IWidgetEvents& events) {
     return std::make_unique<QtListBox>(parent, events);

@@ -4,6 +4,7 @@
 // of control in QtControls.cpp and QtLists.cpp, the focus, click, key and wheel rules in
 // QtInput.cpp.
 #include <QApplication>
+#include <QClipboard>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -78,6 +79,12 @@ public:
     std::unique_ptr<IImageWidget> CreateImage(IWidget& parent, IWidgetEvents& events) override {
         return qtws::MakeImage(qtws::QtParent(parent), events);
     }
+    std::unique_ptr<IListViewWidget> CreateListView(IWidget& parent, IWidgetEvents& events) override {
+        return qtws::MakeListView(qtws::QtParent(parent), events);
+    }
+
+    void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(FromCp1252(text)); }
+    std::string ClipboardText() const override { return ToCp1252(QGuiApplication::clipboard()->text()); }
 
     // The title names the program to the desktop (the window class), and never goes into the
     // windows' captions: a display name would be appended to every one of them.

@@ -176,5 +176,6 @@ std::unique_ptr<IImageWidget> MakeImage(QWidget* parent, IWidgetEvents& events);
 // QtLists.cpp
 std::unique_ptr<IListWidget> MakeListBox(QWidget* parent, IWidgetEvents& events);
 std::unique_ptr<IListWidget> MakeComboBox(QWidget* parent, bool editable, IWidgetEvents& events);
+std::unique_ptr<IListViewWidget> MakeListView(QWidget* parent, IWidgetEvents& events);
 
 }  // namespace qtws

@@ -4,6 +4,8 @@
 // states what the lines, the model and the record controls then hold.
 #include "editing/EditingModel.h"
 
+#include "editing/ChangeList.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +49,11 @@ public:
     TRecordControlValues ReadRecordControls(TRecordKind) const override { return controls; }
     void HistoryChanged() override { ++historyChanges; }
     int historyChanges = 0;
+    // The lines the model said may differ anew; a whole-file call is recorded as {-1}.
+    void DifferencesChanged(const std::optional<std::vector<int>>& lines) override {
+        differenceCalls.push_back(lines.value_or(std::vector<int>{-1}));
+    }
+    std::vector<std::vector<int>> differenceCalls;
     // The text of a token's value field.
     std::string Text(int token) const { return controls.at(static_cast<std::size_t>(token)).Text; }
     // The first value the controls show: the mass of a standard line, value 1 of the others.
@@ -128,6 +135,7 @@ public:
     void RestoreSelected() { model.RestoreRecord(view.selected, BackupPath()); }
     void RestoreAll(int section) { model.RestoreAll(BackupPath(), section); }
 
+    std::string Line(int index) const { return model.HandlingLines().Get(index); }
     std::string HandlingPath() const { return HandlingFilePath(game.Path()); }
     std::string BackupPath() const { return HandlingBackupPath(game.Path()); }
 
@@ -751,7 +759,7 @@ TEST_F(EditingModelTest, TheHistoryKeepsItsNewestStepsUpToItsCapacity) {
     Start(TwoSections);
     for (std::size_t n = 0; n < TEditHistory::Capacity + 5; ++n) Leave(1, std::to_string(1000 + n % 2 + 1));
     EXPECT_EQ(model.History().Count(), TEditHistory::Capacity);
-    ASSERT_TRUE(model.History().NextUndo()->Line.has_value());
+    ASSERT_EQ(model.History().NextUndo()->Lines.size(), 1u);
     EXPECT_FALSE(model.History().NextUndo()->File) << "only a restore of all keeps the whole file";
 }
 
@@ -848,6 +856,140 @@ TEST_F(EditingModelTest, ABackupThatCannotBeReadMarksNothing) {
     EXPECT_FALSE(model.ShownRecordDifference().Differs());
     EXPECT_FALSE(model.RecordDiffers(0));
     EXPECT_TRUE(model.AllDifferences().empty());
+}
+
+
+// ---------------------------------------------------------------- the list of changes
+
+// Texts that name what they stand for, so a row shows where each of its texts came from.
+class NamingTexts : public IChangeTexts {
+public:
+    std::string SectionName(int section) const override { return "section " + std::to_string(section); }
+    std::string ValueName(TRecordKind kind, int token) const override {
+        return (kind == TRecordKind::Standard ? "value " : "kind value ") + std::to_string(token);
+    }
+    std::string ValueText(TRecordKind, int, const std::string& value) const override { return "<" + value + ">"; }
+    std::string FlagName(int bit) const override { return "flag " + std::to_string(bit); }
+    std::string NewVehicle() const override { return "new\tvehicle"; }
+    std::string FlagSet(bool set) const override { return set ? "on" : "off"; }
+};
+
+// The file against a backup of its own: a mass and an ABS changed, two flags switched (0x1 set,
+// 0x4 cleared), a boat's value changed, and a car the backup lacks.
+const std::vector<std::string> Tuned = {
+    "; cars",
+    RecordLine("CARA", {{1, "1400"}, {19, "1"}, {30, "3"}}),
+    RecordLine("CARB", {{1, "2000.0"}}),
+    RecordLine("CARN"),
+    "; boats",
+    BoatLine("BOATA", {{3, "0.9"}}),
+    "; end",
+};
+const std::vector<std::string> TunedBackup = {
+    "; cars",
+    RecordLine("CARA", {{1, "1000"}, {19, "0"}, {30, "6"}}),
+    RecordLine("CARB", {{1, "2000"}}),
+    "; boats",
+    BoatLine("BOATA"),
+    "; end",
+};
+
+class ChangeListTest : public EditingModelTest {
+protected:
+    void StartTuned() {
+        Start(Tuned);
+        WriteFile(BackupPath(), HandlingText(TunedBackup));
+        model.LoadBackup(BackupPath());
+    }
+    std::vector<TChangeRow> Rows() const { return ChangeRowsOf(model, NamingTexts()); }
+};
+
+TEST_F(ChangeListTest, RowsNameEveryDifferenceInFileOrderAndCopyAsTabSeparatedLines) {
+    StartTuned();
+    const std::string backupBoat = SplitRecordLine(BoatLine("BOATA")).Get(3);
+    EXPECT_EQ(ChangeRowsText(Rows()),
+              "section 0\tCARA\tvalue 1\t<1000>\t<1400>\n"
+              "section 0\tCARA\tvalue 19\t<0>\t<1>\n"
+              "section 0\tCARA\tflag 0\toff\ton\n"
+              "section 0\tCARA\tflag 2\ton\toff\n"
+              "section 0\tCARN\tnew vehicle\t\t\n"
+              "section 1\tBOATA\tkind value 3\t<" + backupBoat + ">\t<0.9>\n")
+        << "CARB's 2000.0 is the game's 2000; a TAB inside a text becomes a blank";
+    const std::vector<TChangeRow> rows = Rows();
+    EXPECT_EQ(rows[2].Place, (TValuePlace{1, 30, 0}));
+    EXPECT_EQ(rows[4].Place, (TValuePlace{3, -1, -1}));
+    EXPECT_TRUE(rows[4].New);
+    EXPECT_EQ(rows[5].Place, (TValuePlace{5, 3, -1}));
+}
+
+TEST_F(ChangeListTest, RestoringRowsIsOneStepThatUndoes) {
+    StartTuned();
+    const std::string before = Line(1);
+    view.differenceCalls.clear();
+    // A mass, one flag, a new car (passed over) and the boat's value, in one go.
+    model.RestoreBackupValues({{1, 1, -1}, {1, 30, 2}, {3, -1, -1}, {5, 3, -1}});
+    EXPECT_EQ(SplitRecordLine(Line(1)).Get(1), "1000");
+    EXPECT_EQ(SplitRecordLine(Line(1)).Get(30), "7") << "0x4 back, 0x1 kept as it is now";
+    EXPECT_EQ(SplitRecordLine(Line(1)).Get(19), "1") << "a value not chosen stays";
+    EXPECT_EQ(Line(5), BoatLine("BOATA"));
+    EXPECT_EQ(Line(3), RecordLine("CARN"));
+    EXPECT_EQ(view.Text(1), "1000") << "the shown record shows its restored line";
+    EXPECT_EQ(view.differenceCalls.back(), (std::vector<int>{1, 5}));
+    ASSERT_TRUE(model.History().CanUndo());
+    EXPECT_EQ(model.History().NextUndo()->Kind, TStepKind::RestoreValues);
+    EXPECT_EQ(model.History().NextUndo()->ValueCount, 3u);
+    EXPECT_EQ(Rows().size(), 3u) << "ABS, the flag 0x1 and the new car are left";
+
+    Undo();
+    EXPECT_TRUE(SameWords(Line(1), before));
+    EXPECT_EQ(Line(5), BoatLine("BOATA", {{3, "0.9"}}));
+    EXPECT_EQ(place, (TStepPlace{0, 0, 1}));
+    EXPECT_EQ(Rows().size(), 6u);
+    EXPECT_FALSE(model.History().CanUndo()) << "the restore was the only step";
+}
+
+TEST_F(ChangeListTest, RestoringNothingThatDiffersAddsNoStep) {
+    StartTuned();
+    model.RestoreBackupValues({{2, 1, -1}, {3, 1, -1}, {1, 30, 5}});
+    EXPECT_FALSE(model.History().CanUndo()) << "CARB's mass is the backup's; CARN has no backup; 0x20 is unswitched";
+}
+
+TEST_F(ChangeListTest, DifferingRecordsOfTheListedSection) {
+    StartTuned();
+    EXPECT_EQ(model.DifferingRecords(), (std::vector<std::int32_t>{0, 2}));
+    model.ListSection(1);
+    EXPECT_EQ(model.DifferingRecords(), (std::vector<std::int32_t>{0}));
+}
+
+TEST_F(ChangeListTest, NoBackupNoRows) {
+    StartTuned();
+    std::filesystem::remove(BackupPath());
+    model.LoadBackup(BackupPath());
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_NE(model.BackupProblem(), "");
+    EXPECT_TRUE(model.DifferingRecords().empty());
+    model.RestoreBackupValues({{1, 1, -1}});
+    EXPECT_FALSE(model.History().CanUndo());
+}
+
+// Where a line is listed: comment lines and lines before the first section are listed nowhere.
+TEST_F(EditingModelTest, PlaceOfLine) {
+    Load({"NOSECTION", "; header", "; cars", RecordLine("CARA"), RecordLine("CARB"), "; boats", RecordLine("BOATA"), "; end"});
+    const std::pair<int, std::optional<TStepPlace>> rows[] = {
+        {0, std::nullopt}, {1, std::nullopt},         {2, std::nullopt}, {3, TStepPlace{0, 0, -1}},
+        {4, TStepPlace{0, 1, -1}}, {5, std::nullopt}, {6, TStepPlace{1, 0, -1}}, {8, std::nullopt}};
+    for (const auto& [line, expected] : rows) EXPECT_EQ(model.PlaceOfLine(line), expected) << "line " << line;
+}
+
+// Going to a place lists its section and shows its record, the one shown before committed.
+TEST_F(EditingModelTest, ShowPlaceListsTheSectionAndShowsTheRecord) {
+    Start(TwoSections);
+    Type(1, "4321");
+    model.ShowPlace({1, 1, -1});
+    EXPECT_EQ(model.ListedSection(), 1);
+    EXPECT_EQ(view.selected, 1);
+    EXPECT_EQ(view.Text(1), "6000");
+    EXPECT_EQ(SplitRecordLine(Line(2)).Get(1), "4321");
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ bool FakeWidget::TakesFocus() const {
         case FakeKind::ListBox:
         case FakeKind::DropDownList:
         case FakeKind::DropDown:
+        case FakeKind::ListView:
             return true;
         default:
             return false;
@@ -149,6 +150,7 @@ FakeList::FakeList(FakeWidgetSet& set, FakeWidget& parent, TListKind kind, IWidg
 
 void FakeList::SetItems(const std::vector<std::string>& items) {
     items_ = items;
+    bold_.clear();
     index_ = -1;
     editText_.clear();
 }
@@ -171,6 +173,31 @@ std::string FakeList::Text() const {
 
 void FakeList::SetText(const std::string& text) {
     if (Kind() == FakeKind::DropDown) editText_ = text;
+}
+
+void FakeList::SetItemBold(int index, bool bold) {
+    if (Kind() != FakeKind::ListBox) return;
+    if (bold)
+        bold_.insert(index);
+    else
+        bold_.erase(index);
+}
+
+void FakeListView::SetColumns(const std::vector<TListColumn>& columns) {
+    columns_ = columns;
+    selected_.clear();
+    current_ = -1;
+}
+
+void FakeListView::SetRows(const std::vector<std::vector<std::string>>& rows) {
+    rows_ = rows;
+    selected_.clear();
+    current_ = -1;
+}
+
+void FakeListView::SelectRows(const std::vector<int>& rows, int current) {
+    selected_ = rows;
+    current_ = current;
 }
 
 void FakeImage::SetPicture(const TDecodedImage& picture) {
@@ -286,6 +313,10 @@ std::unique_ptr<IListWidget> FakeWidgetSet::CreateList(IWidget& parent, TListKin
 
 std::unique_ptr<IImageWidget> FakeWidgetSet::CreateImage(IWidget& parent, IWidgetEvents& events) {
     return std::make_unique<FakeImage>(*this, FakeParent(parent), events);
+}
+
+std::unique_ptr<IListViewWidget> FakeWidgetSet::CreateListView(IWidget& parent, IWidgetEvents& events) {
+    return std::make_unique<FakeListView>(*this, FakeParent(parent), events);
 }
 
 void FakeWidgetSet::RunMessageLoop() {

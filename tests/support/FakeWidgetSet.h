@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ class TForm;
 class FakeForm;
 class FakeWidgetSet;
 
-enum class FakeKind { Form, Label, Frame, Edit, CheckBox, Button, ListBox, DropDownList, DropDown, Image };
+enum class FakeKind { Form, Label, Frame, Edit, CheckBox, Button, ListBox, DropDownList, DropDown, Image, ListView };
 
 struct FakeBounds {
     int left = 0, top = 0, width = 0, height = 0;
@@ -113,9 +114,12 @@ public:
     // Every character is half as wide as the window's font is high (in pixels, rounded down),
     // times the window's scale.
     int TextWidth(const std::string& text) const override;
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) override { bold_ = bold; }
 
 private:
     std::string caption_;
+    bool bold_ = false;
 };
 
 class FakeFrame : public FakeWidgetOf<IFrameWidget> {
@@ -147,10 +151,13 @@ public:
     void SetCaption(const std::string& caption) override { caption_ = caption; }
     bool Checked() const override { return checked_; }
     void SetChecked(bool checked) override { checked_ = checked; }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) override { bold_ = bold; }
 
 private:
     std::string caption_;
     bool checked_ = false;
+    bool bold_ = false;
 };
 
 class FakeButton : public FakeWidgetOf<IButtonWidget> {
@@ -182,8 +189,11 @@ public:
     std::string Text() const override;
     // Only an editable drop-down has a text of its own.
     void SetText(const std::string& text) override;
+    bool ItemBold(int index) const { return bold_.count(index) != 0; }
+    void SetItemBold(int index, bool bold) override;
 
 private:
+    std::set<int> bold_;
     std::vector<std::string> items_;
     int index_ = -1;
     std::string editText_;
@@ -202,6 +212,26 @@ private:
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
     int picturesSet_ = 0;
+};
+
+// Rows in columns; the program's selection is kept as set.
+class FakeListView : public FakeWidgetOf<IListViewWidget> {
+public:
+    FakeListView(FakeWidgetSet& set, FakeWidget& parent, IWidgetEvents& events)
+        : FakeWidgetOf(set, FakeKind::ListView, &parent, &events) {}
+    const std::vector<TListColumn>& Columns() const { return columns_; }
+    void SetColumns(const std::vector<TListColumn>& columns) override;
+    const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
+    void SetRows(const std::vector<std::vector<std::string>>& rows) override;
+    std::vector<int> SelectedRows() const override { return selected_; }
+    int CurrentRow() const override { return current_; }
+    void SelectRows(const std::vector<int>& rows, int current) override;
+
+private:
+    std::vector<TListColumn> columns_;
+    std::vector<std::vector<std::string>> rows_;
+    std::vector<int> selected_;
+    int current_ = -1;
 };
 
 // A top-level window: its own focus (kept while another window is active), the focus chain
@@ -283,6 +313,9 @@ public:
     std::unique_ptr<IButtonWidget> CreateButton(IWidget& parent, IWidgetEvents& events) override;
     std::unique_ptr<IListWidget> CreateList(IWidget& parent, TListKind kind, IWidgetEvents& events) override;
     std::unique_ptr<IImageWidget> CreateImage(IWidget& parent, IWidgetEvents& events) override;
+    std::unique_ptr<IListViewWidget> CreateListView(IWidget& parent, IWidgetEvents& events) override;
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string ClipboardText() const override { return clipboard_; }
 
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     const std::string& ApplicationTitle() const { return title_; }
@@ -316,6 +349,7 @@ private:
     friend class FakeUser;
 
     std::string title_;
+    std::string clipboard_;
     int loopRuns_ = 0;
     int quits_ = 0;
     int loopsLeftRunning_ = 0;

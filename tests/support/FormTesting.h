@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -61,6 +62,8 @@ void ReleaseMouseOver(TControl& control);
 enum class Key { Tab, Return, Escape, Delete, Backspace, End, Space, Up, Down, Enter };
 // A key pressed and released on the control that has the focus.
 void PressKey(Key key);
+// The same with the Shift key held down (Shift+Down extends a list view's selection).
+void PressShiftKey(Key key);
 inline void PressTab() { PressKey(Key::Tab); }
 // Tab with the Shift key held down, as the keyboard holds it.
 void PressShiftTab();
@@ -105,6 +108,21 @@ private:
 // The text a control's widget shows, in UTF-8: a label's caption, an editor's or a drop-down's
 // text, as the widget set itself draws it.
 std::string ShownText(const TControl& control);
+
+// The widget draws a label's text, or a check box's caption, in the bold face of its font.
+bool ShownBold(const TControl& control);
+// A list box draws entry `index` in the bold face of its font.
+bool ShownItemBold(const TControl& list, int index);
+// The tooltip the widget shows for a control, in UTF-8; empty for none.
+std::string ShownHint(const TControl& control);
+
+// A list view's column captions, and its rows' texts, as the widget shows them, in UTF-8.
+std::vector<std::string> ShownColumns(const TControl& listView);
+std::vector<std::vector<std::string>> ShownRows(const TControl& listView);
+// Clicks row `row` of a list view in its first column (it becomes the only selected row and the
+// current one), or double-clicks it.
+void ClickRow(TControl& listView, int row);
+void DoubleClickRow(TControl& listView, int row);
 
 // The program's own message box (not the tests' scripted one), when one is open: its text in
 // UTF-8; empty when none is open.

@@ -88,6 +88,8 @@ const std::map<int, TextTarget>& DesignedTextTargets() {
         byLine[191] = {"Button6", TextTarget::Caption};  // the flags button, after the design's lines
         byLine[HistoryTextLine::Undo] = {"UndoButton", TextTarget::Caption};
         byLine[HistoryTextLine::Redo] = {"RedoButton", TextTarget::Caption};
+        byLine[ChangesTextLine::OpenButton] = {"ChangesButton", TextTarget::Caption};
+        byLine[ChangesTextLine::OpenButtonHint] = {"ChangesButton", TextTarget::Hint};
         return byLine;
     }();
     return targets;
@@ -100,7 +102,8 @@ std::string TextOf(const TForm1& form, const TextTarget& target) {
     if (auto* label = dynamic_cast<TLabel*>(control)) return label->Caption();
     if (auto* frame = dynamic_cast<TGroupBox*>(control)) return frame->Caption();
     if (auto* check = dynamic_cast<TCheckBox*>(control)) return check->Caption();
-    if (auto* button = dynamic_cast<TButton*>(control)) return button->Caption();
+    if (auto* button = dynamic_cast<TButton*>(control))
+        return target.part == TextTarget::Hint ? button->Hint() : button->Caption();
     return "no control " + target.control;
 }
 

@@ -245,13 +245,14 @@ TEST_F(MainWindowDesignTest, ControlsAreCreatedInDesignOrderWithTheirKindPlaceSi
     std::vector<std::string> designed;
     for (const ControlRow& row : Design) designed.push_back(row.name);
     // The design's controls, in its order; the editors of the other kinds of line, the flags
-    // button and the undo and redo buttons come with the program (see
+    // button and the undo, redo and changes buttons come with the program (see
     // TheKindEditorsWaitHiddenFirstInTheRecordFrame, TheFlagsButtonFitsTheFramesFreeCornerAfterPaste
-    // and UndoAndRedoSitInARowOfTheirOwnBelowTheDesign).
+    // and UndoRedoAndChangesSitInARowOfTheirOwnBelowTheDesign).
     std::vector<std::string> created;
     for (const TControl* control : form->AllControls())
         if (std::find(form->KindEditors.begin(), form->KindEditors.end(), control) == form->KindEditors.end() &&
-            control != form->Button6 && control != form->UndoButton && control != form->RedoButton)
+            control != form->Button6 && control != form->UndoButton && control != form->RedoButton &&
+            control != form->ChangesButton)
             created.push_back(control->Name());
     EXPECT_EQ(created, designed);
 
@@ -314,16 +315,16 @@ TEST_F(MainWindowDesignTest, TheFlagsButtonFitsTheFramesFreeCornerAfterPaste) {
     }
 }
 
-// The window grows by a row for undo and redo, under the design's buttons; no designed control
-// moves, and the two start disabled, with nothing to undo.
-TEST_F(MainWindowDesignTest, UndoAndRedoSitInARowOfTheirOwnBelowTheDesign) {
-    for (const TButton* button : {form->UndoButton, form->RedoButton}) {
+// The window grows by a row for undo, redo and the list of changes, under the design's buttons; no
+// designed control moves, and undo and redo start disabled, with nothing to undo.
+TEST_F(MainWindowDesignTest, UndoRedoAndChangesSitInARowOfTheirOwnBelowTheDesign) {
+    for (const TButton* button : {form->UndoButton, form->RedoButton, form->ChangesButton}) {
         SCOPED_TRACE(button->Name());
         EXPECT_EQ(button->Parent(), form);
         EXPECT_EQ(button->Top(), form->Button1->Top() + form->Button1->Height() + 7);
         EXPECT_EQ(button->Height(), form->Button1->Height());
         EXPECT_EQ(button->Width(), form->Button1->Width());
-        EXPECT_FALSE(button->Enabled());
+        EXPECT_EQ(button->Enabled(), button == form->ChangesButton);
         for (const ControlRow& row : Design) {
             const TControl* control = row.member(*form);
             if (control->Parent() != form || !control->Visible()) continue;
@@ -334,6 +335,8 @@ TEST_F(MainWindowDesignTest, UndoAndRedoSitInARowOfTheirOwnBelowTheDesign) {
     EXPECT_EQ(form->RedoButton->Left(), form->UndoButton->Left() + form->UndoButton->Width() + 7);
     EXPECT_EQ(form->UndoButton->TabOrder(), form->Button3->TabOrder() + 1);
     EXPECT_EQ(form->RedoButton->TabOrder(), form->UndoButton->TabOrder() + 1);
+    EXPECT_EQ(form->ChangesButton->Left(), form->RedoButton->Left() + form->RedoButton->Width() + 7);
+    EXPECT_EQ(form->ChangesButton->TabOrder(), form->RedoButton->TabOrder() + 1);
 }
 
 TEST_F(MainWindowDesignTest, ControlsCarryTheirDesignTextsAndStates) {
@@ -425,7 +428,8 @@ TEST_F(MainWindowDesignTest, TabMovesThroughEveryControlInTheDesignedFocusOrder)
                     form->LabeledEdit25, form->LabeledEdit26, form->LabeledEdit20, form->LabeledEdit21,
                     form->LabeledEdit22, form->ComboBox4,     form->ComboBox5,     form->Button4,
                     form->Button6,       form->Button1,       form->ComboBox6,     form->Button2,
-                    form->Button3,       form->ComboBox1,     form->ListBox1,      form->LabeledEdit1});
+                    form->Button3,       form->ChangesButton, form->ComboBox1,     form->ListBox1,
+                    form->LabeledEdit1});
 }
 
 TEST_F(MainWindowDesignTest, EnabledButton5TakesTheFocusAfterButton4) {

@@ -3,6 +3,7 @@
 #include "tests/support/HandlingFixtures.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 StartedEditor::StartedEditor() : previousFolder_(std::filesystem::current_path()) {
     std::filesystem::current_path(start_.Path());
@@ -32,6 +33,7 @@ void StartedEditor::Start() {
     Application->CreateForm(form);
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
     WatchForCredits();
     form->Show();
 }

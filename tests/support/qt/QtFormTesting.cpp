@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -125,6 +126,12 @@ void PressKey(Key key) {
     if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, keys[static_cast<int>(key)], modifiers);
 }
 
+void PressShiftKey(Key key) {
+    static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace,
+                                   Qt::Key_End, Qt::Key_Space,  Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Enter};
+    if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, keys[static_cast<int>(key)], Qt::ShiftModifier);
+}
+
 void PressShiftTab() {
     if (QWidget* focus = FocusedWidget()) QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
 }
@@ -198,6 +205,58 @@ std::string ShownText(const TControl& control) {
     else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
     else ADD_FAILURE() << control.Name() << ": no text shown by a widget of this kind";
     return text.toStdString();
+}
+
+bool ShownBold(const TControl& control) { return Widget(control)->font().bold(); }
+
+bool ShownItemBold(const TControl& list, int index) {
+    const auto* widget = static_cast<const QListWidget*>(Widget(list));
+    const QListWidgetItem* item = widget->item(index);
+    return item != nullptr && item->font().resolve(widget->font()).bold();
+}
+
+std::string ShownHint(const TControl& control) { return Widget(control)->toolTip().toStdString(); }
+
+std::vector<std::string> ShownColumns(const TControl& listView) {
+    const QTreeWidgetItem* header = static_cast<const QTreeWidget*>(Widget(listView))->headerItem();
+    std::vector<std::string> columns;
+    for (int column = 0; column < header->columnCount(); ++column) columns.push_back(header->text(column).toStdString());
+    return columns;
+}
+
+std::vector<std::vector<std::string>> ShownRows(const TControl& listView) {
+    const auto* view = static_cast<const QTreeWidget*>(Widget(listView));
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = view->topLevelItem(row);
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (int column = 0; column < view->columnCount(); ++column) cells.push_back(item->text(column).toStdString());
+    }
+    return rows;
+}
+
+namespace {
+// The middle of a row's first cell, in the coordinates of the view's viewport (where the mouse
+// events of its rows go).
+QPoint RowPoint(TControl& listView, int row, QWidget*& viewport) {
+    auto* view = static_cast<QTreeWidget*>(Widget(listView));
+    viewport = view->viewport();
+    view->scrollToItem(view->topLevelItem(row));
+    return view->visualItemRect(view->topLevelItem(row)).center();
+}
+}  // namespace
+
+void ClickRow(TControl& listView, int row) {
+    QWidget* viewport = nullptr;
+    const QPoint at = RowPoint(listView, row, viewport);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+}
+
+void DoubleClickRow(TControl& listView, int row) {
+    QWidget* viewport = nullptr;
+    const QPoint at = RowPoint(listView, row, viewport);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
 }
 
 std::string OpenMessageBoxText() {
