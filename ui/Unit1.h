@@ -25,6 +25,7 @@
 #include "platform/Forms.h"
 #include "platform/TextList.h"
 #include "startup/LanguageFile.h"
+#include "ui/Unit4.h"
 
 struct TRecordControlBinding;
 
@@ -205,6 +206,8 @@ public:
     // The list of changes: the value left is checked first, as leaving it would; a row chosen with
     // Show is shown once the list has closed.
     void ChangesButtonClick();
+    // What the list of changes lists and restores, in the shown language.
+    TForm4::TSource ChangesSource();
 
 private:
     // The window's own state; the editing state is the model's.

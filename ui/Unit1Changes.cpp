@@ -7,7 +7,6 @@
 #include "handling/HandlingFile.h"
 #include "ui/ControlBindings.h"
 #include "ui/Unit1.h"
-#include "ui/Unit4.h"
 
 namespace {
 
@@ -102,17 +101,22 @@ void TForm1::MarkListedRecords(const std::optional<std::vector<int>>& Lines) {
 
 void TForm1::ChangesButtonClick() {
     if (!CheckFocusedValue()) return;
-    TWindowChangeTexts texts(
-        *this, [this](TRecordKind kind, int token) { return FieldLabel(kind, token); },
-        [this](TRecordKind kind, int token, const std::string& value) { return ShownValueText(kind, token, value); });
-    const std::string& problem = Editing.BackupProblem();
-    TForm4::TSource source{
-        [this, &texts] { return ChangeRowsOf(Editing, texts); },
-        [this](const std::vector<TValuePlace>& places) { Editing.RestoreBackupValues(places); },
-        problem.empty() ? AddedTexts.at(ChangesTextLine::NoDifference)
-                        : FilledText(AddedTexts.at(ChangesTextLine::NoBackup), {problem})};
-    const std::optional<TChangeRow> chosen = Form4->ListChanges(source, AddedTexts);
+    const std::optional<TChangeRow> chosen = Form4->ListChanges(ChangesSource(), AddedTexts);
     if (chosen) ShowChangedValue(*chosen);
+}
+
+TForm4::TSource TForm1::ChangesSource() {
+    const std::string& problem = Editing.BackupProblem();
+    const auto rows = [this] {
+        const TWindowChangeTexts texts(
+            *this, [this](TRecordKind kind, int token) { return FieldLabel(kind, token); },
+            [this](TRecordKind kind, int token, const std::string& value) { return ShownValueText(kind, token, value); });
+        return ChangeRowsOf(Editing, texts);
+    };
+    const auto restore = [this](const std::vector<TValuePlace>& places) { Editing.RestoreBackupValues(places); };
+    return {rows, restore,
+            problem.empty() ? AddedTexts.at(ChangesTextLine::NoDifference)
+                            : FilledText(AddedTexts.at(ChangesTextLine::NoBackup), {problem})};
 }
 
 void TForm1::ShowChangedValue(const TChangeRow& Row) {

@@ -144,7 +144,11 @@ void TForm1::Button5Click() { Editing.PasteValues(); }
 
 void TForm1::Button6Click() {
     if (!Editing.RecordShown()) return;
-    const std::optional<std::string> token = Form3->EditFlags(Editing.ShownTokens().Get(KeptTokenIndex), AddedTexts);
+    std::optional<std::string> backup;
+    for (const TValueDifference& value : Editing.ShownRecordDifference().Values)
+        if (value.Token == KeptTokenIndex) backup = value.Backup;
+    const std::optional<std::string> token =
+        Form3->EditFlags(Editing.ShownTokens().Get(KeptTokenIndex), AddedTexts, backup);
     if (token) Editing.SetFlagsToken(*token);
 }
 

@@ -54,10 +54,11 @@ TForm3::TForm3() : TForm("Form3") {
     Button2->OnClick = TNotifyEvent(this, &TForm3::Button2Click);
 }
 
-std::optional<std::string> TForm3::EditFlags(const std::string& token, const std::vector<std::string>& texts) {
+std::optional<std::string> TForm3::EditFlags(const std::string& token, const std::vector<std::string>& texts,
+                                             const std::optional<std::string>& backupToken) {
     // Open already: the window is the user's until it closes.
     if (ModalShowing()) return std::nullopt;
-    PrepareFlags(token, texts);
+    PrepareFlags(token, texts, backupToken);
     ShowModal();
     if (!applied_) return std::nullopt;
     const std::optional<std::string> written = FlagsTokenWith(token_, CheckedBits());
@@ -65,10 +66,12 @@ std::optional<std::string> TForm3::EditFlags(const std::string& token, const std
     return written;
 }
 
-void TForm3::PrepareFlags(const std::string& token, const std::vector<std::string>& texts) {
+void TForm3::PrepareFlags(const std::string& token, const std::vector<std::string>& texts,
+                          const std::optional<std::string>& backupToken) {
     token_ = token;
     applied_ = false;
     ApplyTexts(texts);
+    MarkSwitchedFlags(backupToken, texts);
     const std::optional<std::uint32_t> word = ParseFlagsWord(token);
     // A token that is no word is said so, and offers nothing to switch.
     Label3->SetVisible(!word);
@@ -93,6 +96,19 @@ void TForm3::ApplyTexts(const std::vector<std::string>& texts) {
     for (std::size_t n = 0; n < flags.size(); ++n) {
         CheckBoxes[n]->SetCaption(TextOf(texts, flags[n].LabelLine));
         CheckBoxes[n]->SetHint(TextOf(texts, flags[n].HintLine));
+    }
+}
+
+void TForm3::MarkSwitchedFlags(const std::optional<std::string>& backupToken, const std::vector<std::string>& texts) {
+    const std::optional<std::uint32_t> backup = backupToken ? ParseFlagsWord(*backupToken) : std::nullopt;
+    const std::optional<std::uint32_t> word = ParseFlagsWord(token_);
+    for (int n = 0; n < FlagCount; ++n) {
+        const std::uint32_t bit = 1u << n;
+        const bool switched = backup && word && (*backup & bit) != (*word & bit);
+        TCheckBox* box = CheckBoxes[static_cast<std::size_t>(n)];
+        box->SetBold(switched);
+        const int state = backup && (*backup & bit) != 0 ? ChangesTextLine::FlagOn : ChangesTextLine::FlagOff;
+        box->SetHintNote(switched ? FilledText(TextOf(texts, ChangesTextLine::BackupValueHint), {TextOf(texts, state)}) : "");
     }
 }
 

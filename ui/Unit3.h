@@ -28,10 +28,13 @@ public:
 
     // Shows the flags of a token, with the texts of the language lines after the design's (by
     // line), and returns once the window is closed: the token to write, when OK applied a
-    // change; nothing otherwise.
-    std::optional<std::string> EditFlags(const std::string& token, const std::vector<std::string>& texts);
+    // change; nothing otherwise. With the backup's word, the flags that differ from it are drawn
+    // bold, their hints naming the backup's state.
+    std::optional<std::string> EditFlags(const std::string& token, const std::vector<std::string>& texts,
+                                         const std::optional<std::string>& backupToken = std::nullopt);
     // Lays the window out for a token and the texts, as EditFlags shows it.
-    void PrepareFlags(const std::string& token, const std::vector<std::string>& texts);
+    void PrepareFlags(const std::string& token, const std::vector<std::string>& texts,
+                      const std::optional<std::string>& backupToken = std::nullopt);
 
     void CheckBoxClick();
     void Button1Click();
@@ -43,6 +46,8 @@ private:
     // The word label and the kind note follow the boxes.
     void ShowWord();
     void ApplyTexts(const std::vector<std::string>& texts);
+    // Draws bold the flags of the word that differ from the backup's.
+    void MarkSwitchedFlags(const std::optional<std::string>& backupToken, const std::vector<std::string>& texts);
 
     std::string token_;             // as read from the record
     std::string wordCaption_;       // before the word

@@ -25,27 +25,72 @@
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/app/StartedEditor.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 namespace {
 
 // A shipped language file, and what is shown: the first record of a section (a car, a boat, a
 // bike or an aircraft, each kind of line with controls of its own), or the flags window, with
-// the note on its kind bits or with the text for a token that is no word.
+// the note on its kind bits or with the text for a token that is no word; then, against a backup
+// in which every value differs, the car and the boat with every label bold, the flags window with
+// every flag bold, and the list of changes.
 using Look = std::tuple<const char*, int>;
-const char* const ShownNames[] = {"Vehicles", "Boats", "Bikes", "Aircraft", "FlagsWindow", "FlagsWindowWithoutAWord"};
+const char* const ShownNames[] = {"Vehicles",      "Boats",       "Bikes",
+                                  "Aircraft",      "FlagsWindow", "FlagsWindowWithoutAWord",
+                                  "VehiclesMarked", "BoatsMarked", "FlagsWindowMarked",
+                                  "ChangesList"};
+constexpr int MarkedLooks = 6;
+
+// The file's lines with every value 7: no value of the game-shaped file is 7 as the game reads
+// it, nor is any of its letters or flags words.
+std::vector<std::string> AllSevens(const std::vector<std::string>& lines) {
+    std::vector<std::string> sevens;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == ';') {
+            sevens.push_back(line);
+            continue;
+        }
+        std::vector<std::string> words;
+        std::istringstream in(line);
+        for (std::string word; in >> word;) words.push_back(word);
+        const std::size_t first = words[0].size() == 1 ? 2 : 1;
+        for (std::size_t n = first; n < words.size(); ++n) words[n] = "7";
+        std::string joined;
+        for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+        sevens.push_back(joined);
+    }
+    return sevens;
+}
 
 class MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
         PrepareLanguage(std::get<0>(GetParam()));
-        StartWith(GameShaped);
-        window_ = form;
         const int shown = std::get<1>(GetParam());
+        if (shown < MarkedLooks)
+            StartWith(GameShaped);
+        else
+            StartWith(GameShaped, AllSevens(GameShaped));
+        window_ = form;
         if (shown >= 1 && shown <= 3) ChooseEntry(*form->ComboBox1, shown);
-        if (shown >= 4) {
+        if (shown == 4 || shown == 5) {
             Form3->PrepareFlags(shown == 4 ? "30004" : "xyz", form->AddedTexts);
             window_ = Form3;
         }
+        if (shown == 6) ASSERT_TRUE(ShownBold(form->LabeledEdit1->EditLabel())) << "every value is marked";
+        if (shown == 7) ChooseEntry(*form->ComboBox1, 1);
+        if (shown == 8) {
+            Form3->PrepareFlags("FFFFFFF", form->AddedTexts, "0");
+            window_ = Form3;
+        }
+        if (shown == 9) {
+            Form4->PrepareChanges(form->ChangesSource(), form->AddedTexts);
+            ASSERT_TRUE(ShowActive(*Form4));
+            window_ = Form4;
+        }
+    }
+    void TearDown() override {
+        if (Form4 != nullptr) Form4->Hide();
     }
     std::vector<TControl*> Shown() const { return ShownControlsOf(*window_); }
     std::vector<TComboBox*> ShownChoices() const { return ShownChoicesOf(*window_); }
@@ -212,7 +257,7 @@ TEST_F(MainWindowOnTwoScreens, TakesTheFaceThatDrawsSharplyOnTheScreenItMovesTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, MainWindowLook,
-                         testing::Combine(testing::Values("English.txt", "German.txt"), testing::Range(0, 6)),
+                         testing::Combine(testing::Values("English.txt", "German.txt"), testing::Range(0, 10)),
                          [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
                              for (const char* c = std::get<0>(info.param); *c != '\0' && *c != '.'; ++c)

@@ -54,6 +54,14 @@ void StartedEditor::StartWith(const std::vector<std::string>& lines) {
     NameMessageSlots();
 }
 
+void StartedEditor::StartWith(const std::vector<std::string>& lines, const std::vector<std::string>& backupLines) {
+    PrepareGame(HandlingText(lines));
+    WriteFile(BackupPath(), HandlingText(backupLines));
+    Start();
+    ASSERT_TRUE(ShowActive(*form));
+    NameMessageSlots();
+}
+
 void StartedEditor::NameMessageSlots() {
     for (int slot = 0; slot < MessageSlot::Count; ++slot) form->MessageTexts[slot] = Slot(slot);
 }

@@ -45,6 +45,8 @@ public:
     // Starts the editor, shown and active, on a game folder with these handling lines; the
     // message texts are then made to name their slots (see Slot).
     void StartWith(const std::vector<std::string>& lines);
+    // The same, with this backup beside the handling file (as the first setup leaves one).
+    void StartWith(const std::vector<std::string>& lines, const std::vector<std::string>& backupLines);
     // The text StartWith gives a message slot: "slot 6" for MessageSlot::SaveFailedText.
     static std::string Slot(int slot) { return "slot " + std::to_string(slot); }
     // Gives every message slot the text Slot names it by.
