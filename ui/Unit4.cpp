@@ -25,8 +25,10 @@ std::vector<std::vector<std::string>> CellsOf(const std::vector<TChangeRow>& row
 
 TForm4::TForm4() : TForm("Form4") {
     SetCaption("Changes from the backup");
-    SetBounds(150, 140, 560, 330);
     SetBorderStyle(TBorderStyle::bsSingle);
+    SetBounds(150, 140, 560, 330);
+    SetClientWidth(560);
+    SetClientHeight(330);
     SetFont(TFont{"MS Sans Serif", -11});
     SetIcon(":/icon.png");
     OnShortCut = TShortCutEvent(this, &TForm4::FormShortCut);

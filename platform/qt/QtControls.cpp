@@ -9,11 +9,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <functional>
 #include <limits>
 #include <utility>
 
 #include "platform/JpegImage.h"
+#include "platform/qt/QtFont.h"
 #include "platform/qt/QtWidgetSetPrivate.h"
 
 namespace qtws {
@@ -28,14 +31,31 @@ void SetBoldFont(QWidget& widget, bool bold) {
     widget.setFont(font);
 }
 
+// A label's text struck a second time, a pixel to the right, where its bold face has no bold
+// letters (see NeedsOverstrike).
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!NeedsOverstrike(font())) return;
+        QPainter painter(this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        painter.drawText(contentsRect().translated(1, 0), static_cast<int>(alignment()), text());
+    }
+};
+
 class QtLabel : public QtWidgetBase<ILabelWidget> {
 public:
-    explicit QtLabel(QWidget* parent) : QtWidgetBase(new QLabel(parent)) {
+    explicit QtLabel(QWidget* parent) : QtWidgetBase(new LabelWidget(parent)) {
         As<QLabel>().setTextFormat(Qt::PlainText);
     }
     void SetCaption(const std::string& caption) override { As<QLabel>().setText(FromCp1252(caption)); }
     int TextWidth(const std::string& text) const override {
-        return As<QLabel>().fontMetrics().horizontalAdvance(FromCp1252(text));
+        const QLabel& label = As<QLabel>();
+        return label.fontMetrics().horizontalAdvance(FromCp1252(text)) + (NeedsOverstrike(label.font()) ? 1 : 0);
     }
     void SetBold(bool bold) override { SetBoldFont(As<QLabel>(), bold); }
 };
@@ -98,9 +118,28 @@ public:
     }
 };
 
+// A check box whose caption is struck a second time, a pixel to the right, where its bold face
+// has no bold letters (see NeedsOverstrike).
+class CheckBoxWidget : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QCheckBox::paintEvent(event);
+        if (!NeedsOverstrike(font())) return;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect caption = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).translated(1, 0);
+        QPainter painter(this);
+        style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option.palette,
+                              isEnabled(), text(), QPalette::WindowText);
+    }
+};
+
 class QtCheckBox : public QtWidgetBase<ICheckBoxWidget> {
 public:
-    QtCheckBox(QWidget* parent, IWidgetEvents& events) : QtWidgetBase(new QCheckBox(parent)) {
+    QtCheckBox(QWidget* parent, IWidgetEvents& events) : QtWidgetBase(new CheckBoxWidget(parent)) {
         auto* box = &As<QCheckBox>();
         new FocusWatcher(box);
         // clicked, unlike toggled, comes only from the mouse or the space bar.

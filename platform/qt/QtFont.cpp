@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -99,4 +100,13 @@ void DesignFont::WatchScreenChanges() {
     connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
         if (screen != nullptr && Apply(screen->devicePixelRatio())) faceChanged_();
     });
+}
+
+// Qt reports the weight asked for even where it draws the face's regular strike: what tells is
+// that the face is a bitmap one and its style no bold one.
+bool NeedsOverstrike(const QFont& font) {
+    if (!font.bold()) return false;
+    const QFontInfo face(font);
+    return !QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()) &&
+           !face.styleName().contains(QLatin1String("Bold"), Qt::CaseInsensitive);
 }

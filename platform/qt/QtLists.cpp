@@ -3,10 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include "platform/qt/QtFont.h"
 #include "platform/qt/QtWidgetSetPrivate.h"
 
 namespace qtws {
@@ -14,11 +17,30 @@ namespace qtws {
 namespace {
 
 // Rows of the design's height in list boxes and drop-down lists, whatever the style would give.
+// A bold entry whose bold face has no bold letters is struck a second time, a pixel to the right
+// (see NeedsOverstrike).
 class FixedRowHeight : public QStyledItemDelegate {
 public:
     FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (!NeedsOverstrike(item.font)) return;
+        const QWidget* widget = item.widget;
+        const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).translated(1, 0);
+        const bool selected = (item.state & QStyle::State_Selected) != 0;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        // The style keeps a few pixels between the cell's edge and its text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        painter->drawText(text.adjusted(margin, 0, -margin, 0), static_cast<int>(item.displayAlignment), item.text);
+        painter->restore();
     }
 
 private:

@@ -175,6 +175,34 @@ TEST_P(MainWindowLook, EveryLabelDrawsItsTextAtTheScreensScale) {
     }
 }
 
+// The dark pixels of a widget's picture, in the screen's pixels.
+int InkPixels(QWidget& widget) {
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage picture(widget.size() * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(widget.palette().color(QPalette::Window));
+    widget.render(&picture);
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+    return ink;
+}
+
+// A marked label stands out: its text draws with clearly more ink (15 % or more) than the same
+// text unmarked, in whatever face the scale takes.
+TEST_P(MainWindowLook, AMarkedLabelDrawsHeavierThanAPlainOne) {
+    for (TControl* control : Shown()) {
+        auto* label = dynamic_cast<TLabel*>(control);
+        if (label == nullptr || !label->Bold() || label->Caption().empty()) continue;
+        QWidget& widget = *QtWidgetOf(*label);
+        const int bold = InkPixels(widget);
+        label->SetBold(false);
+        const int plain = InkPixels(widget);
+        label->SetBold(true);
+        EXPECT_GE(bold * 20, plain * 23) << Describe(*label, label->Caption()) << ": " << bold << " against " << plain;
+    }
+}
+
 TEST_P(MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
     for (TControl* control : Shown()) {
         auto* label = dynamic_cast<TLabel*>(control);
