@@ -1,12 +1,20 @@
 // Timings of the comparison with the backup on a generated file of 100,000 records: every
-// difference of the file with 1,000 values changed, and one record compared again after a change.
+// difference of the file with 1,000 values changed, and one record compared again after a change;
+// then the same as the window meets them, through the editing model: the rows of the list of
+// changes, and a value left changed with the marks of its record made anew.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+
 #include "bench/GeneratedRecords.h"
+#include "editing/ChangeList.h"
+#include "editing/EditingModel.h"
 #include "handling/BackupComparison.h"
+#include "platform/SysUtils.h"
 
 namespace {
 
@@ -57,5 +65,83 @@ void BM_ReadingTheBackup(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(TBackupComparison(Backup()));
 }
 BENCHMARK(BM_ReadingTheBackup)->Unit(benchmark::kMillisecond);
+
+// The lines as a file on disk, written once.
+std::string WrittenFile(const char* name, const THandlingFile& lines) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    std::ofstream file(path, std::ios::binary);
+    for (int line = 0; line < lines.Count(); ++line) file << lines.Get(line) << "\r\n";
+    return path.string();
+}
+
+// Texts as short as the window's, with nothing to look up.
+class BenchTexts : public IChangeTexts {
+public:
+    std::string SectionName(int) const override { return "All vehicles"; }
+    std::string ValueName(TRecordKind, int) const override { return "Mass"; }
+    std::string ValueText(TRecordKind, int, const std::string& value) const override { return value; }
+    std::string FlagName(int) const override { return "flag"; }
+    std::string NewVehicle() const override { return "new vehicle"; }
+    std::string FlagSet(bool set) const override { return set ? "on" : "off"; }
+};
+
+// The record controls and the marks as the window keeps them, with nothing drawn: after a change
+// the shown record's values and the changed lines' list entries are compared anew.
+class MarkingView : public IEditingView {
+public:
+    void ListRecordNames(const std::vector<std::string>&) override {}
+    void SelectRecordName(int) override {}
+    void FillRecordControls(TRecordKind, const TRecordControlValues& values) override { controls = values; }
+    TRecordControlValues ReadRecordControls(TRecordKind) const override { return controls; }
+    void HistoryChanged() override {}
+    void DifferencesChanged(const std::optional<std::vector<int>>& lines) override {
+        if (model == nullptr || !lines) return;
+        shownDiffers = model->ShownRecordDifference().Differs();
+        for (int line : *lines) marked = model->RecordDiffers(line - model->SectionStart());
+    }
+    TRecordControlValues controls;
+    const TEditingModel* model = nullptr;
+    bool shownDiffers = false;
+    bool marked = false;
+};
+
+// The model on the edited file against its backup, a record in the middle shown.
+struct MarkingEditor {
+    MarkingEditor() {
+        static const std::string handling = WrittenFile("wendrix-comparison-bench.cfg", Edited());
+        static const std::string backup = WrittenFile("wendrix-comparison-bench.cfg.bak", Backup());
+        model.LoadHandlingFile(handling);
+        model.LoadBackup(backup);
+        model.ListSection(0);
+        model.ShowRecord(RecordCount / 2 + 1);
+        view.model = &model;
+    }
+    MarkingView view;
+    TEditingModel model{view};
+};
+
+void BM_RowsOfTheListOfChanges(benchmark::State& state) {
+    MarkingEditor editor;
+    const BenchTexts texts;
+    for (auto _ : state) {
+        const std::vector<TChangeRow> rows = ChangeRowsOf(editor.model, texts);
+        if (rows.size() != ChangedCount) state.SkipWithError("not every change was listed");
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_RowsOfTheListOfChanges)->Unit(benchmark::kMillisecond);
+
+// A mass left changed: the commit, its step, and the marks of the record made anew.
+void BM_ValueLeftAndMarkedAgain(benchmark::State& state) {
+    MarkingEditor editor;
+    int n = 0;
+    for (auto _ : state) {
+        editor.view.controls[1].Text = IntToStr(1000 + ++n % 1000);
+        editor.model.RecordControlsChanged();
+        editor.model.CommitEdit();
+    }
+    if (!editor.view.marked) state.SkipWithError("the changed record was not marked");
+}
+BENCHMARK(BM_ValueLeftAndMarkedAgain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -47,6 +47,7 @@ public:
     void FillRecordControls(TRecordKind, const TRecordControlValues& values) override { controls = values; }
     TRecordControlValues ReadRecordControls(TRecordKind) const override { return controls; }
     void HistoryChanged() override {}
+    void DifferencesChanged(const std::optional<std::vector<int>>&) override {}
     TRecordControlValues controls;
 };
 

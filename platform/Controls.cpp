@@ -1,7 +1,5 @@
 #include "platform/Controls.h"
 
-#include <algorithm>
-
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
 #include "platform/FileSystem.h"
@@ -191,16 +189,14 @@ void TListControl::ItemsChanged(const std::string* added) {
 TListBox::TListBox(TWinControl* parent, std::string name)
     : TListControl(parent, std::move(name), TListKind::ListBox) {}
 
-bool TListBox::ItemBold(int index) const {
-    return std::find(boldItems_.begin(), boldItems_.end(), index) != boldItems_.end();
-}
+bool TListBox::ItemBold(int index) const { return boldItems_.count(index) != 0; }
 
 void TListBox::SetItemBold(int index, bool bold) {
     if (index < 0 || index >= Items.Count() || bold == ItemBold(index)) return;
     if (bold)
-        boldItems_.push_back(index);
+        boldItems_.insert(index);
     else
-        boldItems_.erase(std::find(boldItems_.begin(), boldItems_.end(), index));
+        boldItems_.erase(index);
     List().SetItemBold(index, bold);
 }
 

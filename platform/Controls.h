@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,7 @@ public:
 private:
     void UserChose(int index) override;
     void ItemsReplaced() override { boldItems_.clear(); }
-    std::vector<int> boldItems_;
+    std::set<int> boldItems_;
 };
 
 enum class TComboBoxStyle { csDropDown, csDropDownList };
