@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,3 +87,24 @@ inline const std::vector<std::string> TwoSections = {
     RecordLine("BOATB", {{1, "6000"}}),
     "; end",
 };
+
+// The lines with every value 7: a backup against which every value of the game-shaped file
+// differs (none of its values is 7 as the game reads it, nor any of its letters or flags words).
+inline std::vector<std::string> AllValuesSeven(const std::vector<std::string>& lines) {
+    std::vector<std::string> sevens;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == ';') {
+            sevens.push_back(line);
+            continue;
+        }
+        std::vector<std::string> words;
+        std::istringstream in(line);
+        for (std::string word; in >> word;) words.push_back(word);
+        const std::size_t first = words[0].size() == 1 ? 2 : 1;
+        for (std::size_t n = first; n < words.size(); ++n) words[n] = "7";
+        std::string joined;
+        for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+        sevens.push_back(joined);
+    }
+    return sevens;
+}

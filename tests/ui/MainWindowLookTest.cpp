@@ -41,27 +41,6 @@ const char* const ShownNames[] = {"Vehicles",      "Boats",       "Bikes",
                                   "ChangesList"};
 constexpr int MarkedLooks = 6;
 
-// The file's lines with every value 7: no value of the game-shaped file is 7 as the game reads
-// it, nor is any of its letters or flags words.
-std::vector<std::string> AllSevens(const std::vector<std::string>& lines) {
-    std::vector<std::string> sevens;
-    for (const std::string& line : lines) {
-        if (line.empty() || line[0] == ';') {
-            sevens.push_back(line);
-            continue;
-        }
-        std::vector<std::string> words;
-        std::istringstream in(line);
-        for (std::string word; in >> word;) words.push_back(word);
-        const std::size_t first = words[0].size() == 1 ? 2 : 1;
-        for (std::size_t n = first; n < words.size(); ++n) words[n] = "7";
-        std::string joined;
-        for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
-        sevens.push_back(joined);
-    }
-    return sevens;
-}
-
 class MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
@@ -70,7 +49,7 @@ protected:
         if (shown < MarkedLooks)
             StartWith(GameShaped);
         else
-            StartWith(GameShaped, AllSevens(GameShaped));
+            StartWith(GameShaped, AllValuesSeven(GameShaped));
         window_ = form;
         if (shown >= 1 && shown <= 3) ChooseEntry(*form->ComboBox1, shown);
         if (shown == 4 || shown == 5) {

@@ -11,6 +11,7 @@
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/app/StartedEditor.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 namespace {
 
@@ -20,24 +21,49 @@ struct Look {
     const char* language;
     int dpi;    // 0: the system's
     int shown;  // the first record of a section (0 to 3: vehicles, boats, bikes, aircraft), or the
-                // flags window with the note on its kind bits (4) or for a token that is no word (5)
+                // flags window with the note on its kind bits (4) or for a token that is no word (5);
+                // against a backup in which every value differs, the car (6) and the boat (7) with
+                // every label bold, the flags window with every flag bold (8), the list of changes (9)
 };
 
-const char* const ShownNames[] = {"Vehicles", "Boats", "Bikes", "Aircraft", "FlagsWindow", "FlagsWindowWithoutAWord"};
+const char* const ShownNames[] = {"Vehicles",       "Boats",       "Bikes",
+                                  "Aircraft",       "FlagsWindow", "FlagsWindowWithoutAWord",
+                                  "VehiclesMarked", "BoatsMarked", "FlagsWindowMarked",
+                                  "ChangesList"};
+constexpr int MarkedLooks = 6;
 
 class Win32MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
         PrepareLanguage(GetParam().language);
-        StartWith(GameShaped);
+        const int shown = GetParam().shown;
+        if (shown < MarkedLooks)
+            StartWith(GameShaped);
+        else
+            StartWith(GameShaped, AllValuesSeven(GameShaped));
         window_ = form;
-        if (GetParam().shown >= 1 && GetParam().shown <= 3) ChooseEntry(*form->ComboBox1, GetParam().shown);
-        if (GetParam().shown >= 4) {
-            Form3->PrepareFlags(GetParam().shown == 4 ? "30004" : "xyz", form->AddedTexts);
+        if (shown >= 1 && shown <= 3) ChooseEntry(*form->ComboBox1, shown);
+        if (shown == 4 || shown == 5) {
+            Form3->PrepareFlags(shown == 4 ? "30004" : "xyz", form->AddedTexts);
             window_ = Form3;
+        }
+        if (shown == 6) ASSERT_TRUE(form->LabeledEdit1->EditLabel().Bold()) << "every value is marked";
+        if (shown == 7) ChooseEntry(*form->ComboBox1, 1);
+        if (shown == 8) {
+            Form3->PrepareFlags("FFFFFFF", form->AddedTexts, "0");
+            window_ = Form3;
+        }
+        if (shown == 9) {
+            Form4->PrepareChanges(form->ChangesSource(), form->AddedTexts);
+            ASSERT_TRUE(ShowActive(*Form4));
+            window_ = Form4;
         }
         dpi_ = GetParam().dpi != 0 ? GetParam().dpi : Px(96);
         if (GetParam().dpi != 0) MoveToMonitorOf(dpi_);
+    }
+
+    void TearDown() override {
+        if (Form4 != nullptr) Form4->Hide();
     }
 
     // Tells the window, as Windows does, that it is now on a monitor of this DPI, at a size
@@ -90,14 +116,40 @@ std::string Describe(const TControl& control, const std::string& text) {
     return control.Name() + " \"" + text + "\"";
 }
 
+// A marked label or check box draws in the bold face of the window's font, which GDI makes of the
+// bitmap face by striking it twice.
+bool DrawsBold(const TControl& control) {
+    if (const auto* label = dynamic_cast<const TLabel*>(&control)) return label->Bold();
+    if (const auto* check = dynamic_cast<const TCheckBox*>(&control)) return check->Bold();
+    return false;
+}
+
+LOGFONTW LogFontOf(HFONT font) {
+    LOGFONTW logFont{};
+    GetObjectW(font, sizeof logFont, &logFont);
+    return logFont;
+}
+
 TEST_P(Win32MainWindowLook, EveryControlDrawsInTheWindowsFont) {
-    const HFONT window = FontOf(Handle(*(window_ == form ? form->Button1 : Form3->Button1)));
+    TButton* button = nullptr;
+    for (TControl* control : Shown())
+        if (button == nullptr) button = dynamic_cast<TButton*>(control);
+    ASSERT_NE(button, nullptr);
+    const HFONT window = FontOf(Handle(*button));
     ASSERT_NE(window, nullptr);
-    LOGFONTW font{};
-    GetObjectW(window, sizeof font, &font);
+    const LOGFONTW font = LogFontOf(window);
     EXPECT_EQ(font.lfHeight, -(11 * dpi_ / 96)) << "the design's 8 points, rounded down";
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
-    for (TControl* control : Shown()) EXPECT_EQ(FontOf(Handle(*control)), window) << control->Name();
+    for (TControl* control : Shown()) {
+        if (!DrawsBold(*control)) {
+            EXPECT_EQ(FontOf(Handle(*control)), window) << control->Name();
+            continue;
+        }
+        const LOGFONTW bold = LogFontOf(FontOf(Handle(*control)));
+        EXPECT_EQ(bold.lfHeight, font.lfHeight) << control->Name();
+        EXPECT_STREQ(bold.lfFaceName, font.lfFaceName) << control->Name();
+        EXPECT_GE(bold.lfWeight, FW_BOLD) << control->Name();
+    }
     for (TComboBox* box : ShownChoices()) {
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;
@@ -171,7 +223,12 @@ INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook,
                                          Look{"German.txt", 144, 2}, Look{"German.txt", 144, 3},
                                          Look{"English.txt", 0, 4}, Look{"German.txt", 0, 4},
                                          Look{"English.txt", 0, 5}, Look{"German.txt", 0, 5},
-                                         Look{"German.txt", 144, 4}),
+                                         Look{"German.txt", 144, 4},
+                                         Look{"English.txt", 0, 6}, Look{"German.txt", 0, 6},
+                                         Look{"English.txt", 192, 6}, Look{"German.txt", 192, 6},
+                                         Look{"German.txt", 0, 7}, Look{"German.txt", 0, 8},
+                                         Look{"English.txt", 0, 9}, Look{"German.txt", 0, 9},
+                                         Look{"German.txt", 192, 9}),
                          [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
                              for (const char* c = info.param.language; *c != '\0' && *c != '.'; ++c)
