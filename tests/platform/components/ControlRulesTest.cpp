@@ -790,6 +790,44 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 // While the window is torn down, whatever its widgets still report reaches no handler.
+// ---------------------------------------------------------------- marks
+
+// A hint note is a line of the tooltip below the hint, kept apart from it; a bold label keeps its
+// left edge; a list box's bold entries are drawn plain again when its items are replaced, and an
+// entry it does not have is none of them. None of it raises a handler.
+TEST_F(ControlRules, MarksAreTheProgramsAndRaiseNothing) {
+    form->Edit1->SetShowHint(true);
+    form->Edit1->SetHint("1 to 50000");
+    form->Edit1->SetHintNote("Backup: 1000");
+    EXPECT_EQ(FakeOf(*form->Edit1).Hint(), "1 to 50000\nBackup: 1000");
+    form->Edit1->SetHint("1 bis 50000");
+    EXPECT_EQ(FakeOf(*form->Edit1).Hint(), "1 bis 50000\nBackup: 1000") << "a new hint keeps the note";
+    form->Edit1->SetHintNote("");
+    EXPECT_EQ(FakeOf(*form->Edit1).Hint(), "1 bis 50000");
+    form->Edit2->SetShowHint(true);
+    form->Edit2->SetHintNote("Backup: 7");
+    EXPECT_EQ(FakeOf(*form->Edit2).Hint(), "Backup: 7") << "a note without a hint is the whole tooltip";
+
+    const int left = form->Edit1->EditLabel().Left();
+    form->Edit1->EditLabel().SetBold(true);
+    EXPECT_TRUE(FakeAs<FakeLabel>(form->Edit1->EditLabel()).Bold());
+    EXPECT_EQ(form->Edit1->EditLabel().Left(), left);
+    form->Check->SetBold(true);
+    EXPECT_TRUE(FakeAs<FakeCheckBox>(*form->Check).Bold());
+
+    form->List->SetItemBold(1, true);
+    form->List->SetItemBold(7, true);
+    EXPECT_TRUE(form->List->ItemBold(1));
+    EXPECT_FALSE(form->List->ItemBold(7));
+    EXPECT_TRUE(FakeAs<FakeList>(*form->List).ItemBold(1));
+    form->List->Items.Add("four");
+    EXPECT_TRUE(form->List->ItemBold(1)) << "an entry added keeps the others' marks";
+    form->List->Items.Assign(TStringList({"five", "six"}));
+    EXPECT_FALSE(form->List->ItemBold(1));
+    EXPECT_FALSE(FakeAs<FakeList>(*form->List).ItemBold(1));
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(ControlRules, NoHandlerRunsWhileTheWindowIsDestroyed) {
     form->OnCloseQuery = [this](bool&) { Log("CloseQuery"); };
     form->OnClose = [this](TCloseAction&) { Log("Close"); };

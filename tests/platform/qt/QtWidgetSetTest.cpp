@@ -4,6 +4,8 @@
 #include "platform/qt/QtWidgets.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +46,14 @@ TEST_F(QtWidgets, TextsOutsideCodePage1252ComeBackAsQuestionMarksAndEditorsHoldA
     EXPECT_EQ(form->Edit1->Text(), longToken) << "an editor holds a text of any length";
     form->Check->SetCaption("Gr\xF6\xDF" "e");
     EXPECT_EQ(static_cast<QCheckBox*>(QtWidgetOf(*form->Check))->text(), QString::fromUtf8("Größe"));
+}
+
+// What the program puts on the clipboard other programs paste as Unicode, and back.
+TEST_F(QtWidgets, TheClipboardHoldsTheTextsInUnicode) {
+    Application->SetClipboardText("Gr\xF6\xDF" "e\t\x80\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Größe\t€\n"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Ω \u00fc"));
+    EXPECT_EQ(Application->ClipboardText(), "? \xFC");
 }
 
 TEST_F(QtWidgets, HintsShowOnlyWhenAsked) {
