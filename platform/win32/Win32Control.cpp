@@ -52,7 +52,8 @@ void ControlWindow::MakeWindow() {
     window_ = window;
     text_.clear();
     Register(window_, *this);
-    if (form_.Font() != nullptr) SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Font()), FALSE);
+    if (const HFONT font = DrawingFont(form_.Font()))
+        SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     Subclass(window_);
     if (!enabled_) EnableWindow(window_, FALSE);
     WindowMade();
@@ -101,6 +102,16 @@ void ControlWindow::Enable(bool enabled) {
     if (Made()) EnableWindow(window_, enabled);
 }
 
+// A window not shown yet only remembers the control, to which it gives the focus as it is
+// activated. Windows would activate the hidden window for the focus instead: shown modally, it
+// would then find itself the window that was active before it, and leave none active as it closes.
+void ControlWindow::TakeFocus() {
+    if (form_.ShownOnScreen())
+        ::SetFocus(Handle());
+    else
+        form_.RememberFocus(Handle());
+}
+
 bool ControlWindow::HoldsFocus() const {
     if (!Made()) return false;
     const HWND focus = form_.FocusedControl();
@@ -113,6 +124,14 @@ void ControlWindow::SetWindowTextTo(const std::wstring& text) {
         return;
     }
     SetWindowTextW(Handle(), text.c_str());
+}
+
+// The window's font goes to the window again, which takes the face DrawingFont gives
+// (Win32Input.cpp), as it does whenever the window's font changes.
+void ControlWindow::SetBoldFace(bool bold) {
+    if (bold == bold_) return;
+    bold_ = bold;
+    if (Made()) SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Font()), TRUE);
 }
 
 // The form's tooltip shows the hint while the pointer rests on the control; the control's

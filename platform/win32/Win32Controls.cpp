@@ -16,10 +16,11 @@ public:
     void SetCaption(const std::string& caption) override { SetWindowTextTo(WideFromCp1252(caption)); }
     // In the window's font, which is the label's: the label needs no window of its own for it.
     int TextWidth(const std::string& text) const override {
-        const int width = Form().TextWidth(WideFromCp1252(text));
+        const int width = Form().TextWidth(WideFromCp1252(text), BoldFace());
         const int dpi = Form().Dpi();
         return (width * 96 + dpi - 1) / dpi;
     }
+    void SetBold(bool bold) override { SetBoldFace(bold); }
     bool TakesFocusOnClick() const override { return false; }
 };
 
@@ -67,6 +68,7 @@ public:
         checked_ = checked;
         if (Made()) SendMessageW(WindowIfMade(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
+    void SetBold(bool bold) override { SetBoldFace(bold); }
     // BN_CLICKED comes from the mouse and the space bar, never from BM_SETCHECK.
     void Notify(WORD code) override {
         if (code == BN_CLICKED) events_.UserToggled();
@@ -194,7 +196,8 @@ LRESULT CALLBACK PictureProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 
 // A frame as the design's desktop draws it: an etched rectangle whose top edge runs through
 // the middle of the caption, the caption 8 pixels from the left (see FrameCaptionLeft). It
-// holds controls, whose notifications go on to the window, as if they were the window's own.
+// holds controls, whose notifications and owner-drawn entries go on to the window, as if they
+// were the window's own.
 // The window's extra bytes keep its font.
 LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -229,6 +232,8 @@ LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         }
         case WM_COMMAND:
+        case WM_NOTIFY:
+        case WM_DRAWITEM:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:

@@ -14,6 +14,23 @@ LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, 
             if (lParam != 0)
                 if (INotified* control = Registered(reinterpret_cast<HWND>(lParam))) control->Notify(HIWORD(wParam));
             return 0;
+        case WM_NOTIFY: {
+            auto& header = *reinterpret_cast<NMHDR*>(lParam);
+            if (INotified* control = Registered(header.hwndFrom)) return control->NotifyOf(header);
+            break;
+        }
+        case WM_DELETEITEM:
+            // An owner-drawn list tells of each entry it removes, a whole list of them when its
+            // items are replaced; its entries hold nothing to free.
+            return TRUE;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (INotified* control = Registered(item.hwndItem)) {
+                control->DrawItem(item);
+                return TRUE;
+            }
+            break;
+        }
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: {
             // Labels and check boxes on the window's button-face colour.
@@ -56,11 +73,9 @@ Win32Form::~Win32Form() {
     UnregisterForm(window_);
     if (tooltip_ != nullptr) DestroyWindow(tooltip_);
     DestroyWindow(window_);
-    if (measuring_ != nullptr) {
-        if (measuringFont_ != nullptr) SelectObject(measuring_, measuringFont_);
-        DeleteDC(measuring_);
-    }
+    if (measuring_ != nullptr) DeleteDC(measuring_);
     if (font_ != nullptr) DeleteObject(font_);
+    if (boldFont_ != nullptr) DeleteObject(boldFont_);
     if (icon_ != nullptr) DestroyIcon(icon_);
 }
 
@@ -95,6 +110,7 @@ void Win32Form::SetVisible(bool visible) {
         ShowWindow(window_, SW_HIDE);
         return;
     }
+    if (!ShownOnScreen()) cameOver_ = GetActiveWindow();
     MakeShownWindows(nullptr);
     ShowWindow(window_, SW_SHOW);
     if (!shownOnce_) {
@@ -122,23 +138,39 @@ int Win32Form::ClientHeight() const {
     return Unscaled(window_, client.bottom);
 }
 
-void Win32Form::SetFont(const TFont& font) {
-    designFont_ = font;
-    hasFont_ = true;
+// The design's font at the window's DPI; without one, the system's font, in which controls
+// draw that are given none.
+HFONT Win32Form::MakeFont(int weight) const {
+    if (!hasFont_) {
+        LOGFONTW system{};
+        GetObjectW(GetStockObject(SYSTEM_FONT), sizeof system, &system);
+        system.lfWeight = weight;
+        return CreateFontIndirectW(&system);
+    }
     // The character height in the window's pixels, rounded down: the texts then grow no more
     // than the design's geometry around them does (at 150 %, 16 pixels for the design's 11,
     // where 17 would no longer fit every shipped text).
-    const int height = -(std::abs(font.Height) * dpi_ / 96);
-    HFONT created = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                                WideFromCp1252(font.Name).c_str());
+    const int height = -(std::abs(designFont_.Height) * dpi_ / 96);
+    return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                       WideFromCp1252(designFont_.Name).c_str());
+}
+
+HFONT Win32Form::BoldFont() {
+    if (boldFont_ == nullptr) boldFont_ = MakeFont(FW_BOLD);
+    return boldFont_;
+}
+
+void Win32Form::SetFont(const TFont& font) {
+    designFont_ = font;
+    hasFont_ = true;
+    HFONT created = MakeFont(FW_NORMAL);
     if (created == nullptr) return;
     HFONT old = font_;
     font_ = created;
-    if (measuring_ != nullptr) {
-        const HGDIOBJ previous = SelectObject(measuring_, font_);
-        if (measuringFont_ == nullptr) measuringFont_ = previous;
-    }
+    // The bold face, once in use, is made anew before the controls that draw in it are told.
+    HFONT oldBold = boldFont_;
+    if (oldBold != nullptr) boldFont_ = MakeFont(FW_BOLD);
     // Windows' controls take no font from their parent: every one is told (those made later
     // are made with it).
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
@@ -150,15 +182,15 @@ void Win32Form::SetFont(const TFont& font) {
         },
         reinterpret_cast<LPARAM>(font_));
     if (old != nullptr) DeleteObject(old);
+    if (oldBold != nullptr) DeleteObject(oldBold);
 }
 
 // Measured in a memory device context of the screen that holds the window's font, as a label
 // draws the text; without a font, in the system's, as a label without one does.
-int Win32Form::TextWidth(const std::wstring& text) {
-    if (measuring_ == nullptr) {
-        measuring_ = CreateCompatibleDC(nullptr);
-        if (font_ != nullptr) measuringFont_ = SelectObject(measuring_, font_);
-    }
+int Win32Form::TextWidth(const std::wstring& text, bool bold) {
+    if (measuring_ == nullptr) measuring_ = CreateCompatibleDC(nullptr);
+    const HFONT font = bold ? BoldFont() : font_;
+    const HGDIOBJ previous = font != nullptr ? SelectObject(measuring_, font) : nullptr;
     SIZE size{};
     GetTextExtentPoint32W(measuring_, text.c_str(), static_cast<int>(text.size()), &size);
     // The last letter's ink may reach a pixel past its advance ("w", "y", "f" in the faces
@@ -166,6 +198,7 @@ int Win32Form::TextWidth(const std::wstring& text) {
     ABC last{};
     const bool measured = !text.empty() && GetCharABCWidthsW(measuring_, text.back(), text.back(), &last);
     if (!text.empty()) size.cx += measured && last.abcC < 0 ? -last.abcC : 1;
+    if (previous != nullptr) SelectObject(measuring_, previous);
     return size.cx;
 }
 
@@ -194,9 +227,12 @@ void Win32Form::EndModal() {
     PostMessageW(window_, WM_NULL, 0, 0);
 }
 
-// The other windows of the program are disabled while this one is shown modally.
+// The other windows of the program are disabled while this one is shown modally. The form has
+// mostly been shown just before (it is active already): the window it came over is the one that
+// was active when it was shown.
 void Win32Form::RunModal() {
-    const HWND activeBefore = GetActiveWindow();
+    if (!ShownOnScreen()) cameOver_ = GetActiveWindow();
+    const HWND activeBefore = cameOver_;
     std::vector<HWND> disabled;
     for (const Win32Form* form : AllForms())
         if (form != this && IsWindowVisible(form->window_) && IsWindowEnabled(form->window_)) {

@@ -98,8 +98,10 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
             if (GetFocus() != window && !IsChild(window, GetFocus())) return 0;
             break;
         case WM_SETFONT: {
+            INotified* self = Registered(window);
+            if (self != nullptr) wParam = reinterpret_cast<WPARAM>(self->DrawingFont(reinterpret_cast<HFONT>(wParam)));
             const LRESULT result = CallOwnProcedure(window, message, wParam, lParam);
-            if (INotified* self = Registered(window)) self->FontChanged();
+            if (self != nullptr) self->FontChanged();
             return result;
         }
         default:

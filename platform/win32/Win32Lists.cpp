@@ -1,6 +1,6 @@
 // The lists: the list box and the drop-downs (pick-only, or with a text field), on Windows' own
 // controls. Their rows are the design's 13 pixels high, whatever the font; the list box takes
-// a whole list of items in one go.
+// a whole list of items in one go, and draws its entries itself, some of them bold.
 #include "platform/Cp1252.h"
 #include "platform/win32/Win32Private.h"
 
@@ -8,11 +8,15 @@ namespace win32 {
 
 namespace {
 
+// Owner-drawn so that an entry can be bold, which an entry's item data says (entries come with
+// none). The list keeps the entries' texts itself, which its type-ahead searches.
 class Win32ListBox : public Win32Control<IListWidget> {
 public:
     Win32ListBox(IWidget& parent, IWidgetEvents& events)
-        : Win32Control(parent, L"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                       WS_EX_CLIENTEDGE),
+        : Win32Control(
+              parent, L"LISTBOX",
+              WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+              WS_EX_CLIENTEDGE),
           events_(events) {}
     // A new font sets the rows to its own height: the design's height goes back.
     void FontChanged() override {
@@ -46,13 +50,43 @@ public:
     void SetItemIndex(int index) override { SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
     std::string Text() const override {
         const int index = ItemIndex();
-        if (index < 0) return {};
-        std::wstring text(static_cast<std::size_t>(SendMessageW(Handle(), LB_GETTEXTLEN, index, 0)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            SendMessageW(Handle(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
-        return Cp1252FromWide(text);
+        return index < 0 ? std::string() : Cp1252FromWide(EntryText(index));
     }
     void SetText(const std::string&) override {}
+    void SetItemBold(int index, bool bold) override {
+        const HWND list = Handle();
+        if (SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(index), bold ? 1 : 0) == LB_ERR) return;
+        RECT entry{};
+        if (SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&entry)) != LB_ERR)
+            InvalidateRect(list, &entry, TRUE);
+    }
+    // As the list draws its own entries: the selected one in the selection's colours, the text
+    // in the font the list holds (selected into the device context) or its bold face, and the
+    // focus rectangle unless the keyboard cues are hidden. Each action draws the entry whole, so
+    // no focus rectangle is ever left behind.
+    void DrawItem(const DRAWITEMSTRUCT& item) override {
+        const HDC dc = item.hDC;
+        RECT area = item.rcItem;
+        const bool selected = (item.itemState & ODS_SELECTED) != 0;
+        FillRect(dc, &area, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        if (item.itemID != static_cast<UINT>(-1)) {
+            const std::wstring text = EntryText(static_cast<int>(item.itemID));
+            const HGDIOBJ plain = item.itemData != 0 ? SelectObject(dc, Form().BoldFont()) : nullptr;
+            const int oldMode = SetBkMode(dc, TRANSPARENT);
+            const COLORREF oldColour = SetTextColor(
+                dc, GetSysColor((item.itemState & ODS_DISABLED) != 0 ? COLOR_GRAYTEXT
+                                : selected                           ? COLOR_HIGHLIGHTTEXT
+                                                                     : COLOR_WINDOWTEXT));
+            RECT textArea = area;
+            textArea.left += Form().Scale(2);
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textArea,
+                      DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+            SetTextColor(dc, oldColour);
+            SetBkMode(dc, oldMode);
+            if (plain != nullptr) SelectObject(dc, plain);
+        }
+        if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) DrawFocusRect(dc, &area);
+    }
     // LB_SETCURSEL sends no LBN_SELCHANGE: every one is the user's.
     void Notify(WORD code) override {
         if (code == LBN_SELCHANGE) events_.UserChose(ItemIndex());
@@ -62,6 +96,13 @@ protected:
     void WindowMade() override { FontChanged(); }
 
 private:
+    std::wstring EntryText(int index) const {
+        std::wstring text(static_cast<std::size_t>(SendMessageW(Handle(), LB_GETTEXTLEN, index, 0)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageW(Handle(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
+        return text;
+    }
+
     IWidgetEvents& events_;
 };
 
@@ -96,6 +137,7 @@ public:
         ProgramChange change(programSetting_);
         if (editable_) SetWindowTextW(Handle(), WideFromCp1252(text).c_str());
     }
+    void SetItemBold(int, bool) override {}
     void Notify(WORD code) override {
         if (code != CBN_SELCHANGE || programSetting_ != 0) return;
         // An editable box's text field takes the chosen entry only after telling of the

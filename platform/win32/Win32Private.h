@@ -2,8 +2,8 @@
 // window classes, the DPI scaling and the registry that finds a widget by its window
 // (Win32WidgetSet.cpp, with the set itself), the window (Win32Form.cpp) and its focus order
 // (Win32FocusOrder.cpp), what every control shares (Win32Control.cpp), the kinds of control
-// (Win32Controls.cpp, Win32Lists.cpp), the focus and click rules with the message loop
-// (Win32Input.cpp) and the dialogs (Win32Dialogs.cpp).
+// (Win32Controls.cpp, Win32Lists.cpp, Win32ListView.cpp), the focus and click rules with the
+// message loop (Win32Input.cpp) and the dialogs (Win32Dialogs.cpp).
 //
 // Geometry arrives in the design's pixels (96 per inch) and is scaled by the DPI of the monitor
 // each window is on. A control's window is made only when it is first needed, at its place and
@@ -54,11 +54,18 @@ class ControlWindow;
 class INotified {
 public:
     virtual void Notify(WORD code) = 0;
+    // A common control's notification (WM_NOTIFY) from its window; the answer goes back to it.
+    virtual LRESULT NotifyOf(NMHDR& /*header*/) { return 0; }
+    // Draws an entry of its owner-drawn window.
+    virtual void DrawItem(const DRAWITEMSTRUCT& /*item*/) {}
     // The widget's window, made now if it has not been yet.
     virtual HWND Handle() const = 0;
     virtual Win32Form& Form() const = 0;
     // Takes the focus when clicked with the mouse.
     virtual bool TakesFocusOnClick() const = 0;
+    // The font its window draws in when it is given the window's font `font`: a bold control
+    // takes the bold face of it, whoever hands the font out.
+    virtual HFONT DrawingFont(HFONT font) { return font; }
     // Has taken a new font, which may have changed what the font decides.
     virtual void FontChanged() {}
     // Its window's DPI has changed: the design's geometry is laid out anew.
@@ -115,12 +122,16 @@ public:
     bool TakesFocusOnClick() const override { return false; }
 
     IFormEvents& Events() const { return events_; }
+    // Null while the window has no font of its own (its controls draw in the system's).
     HFONT Font() const { return font_; }
+    // The bold face of the window's font (of the system's while it has none), made when first
+    // asked for and made anew with the font.
+    HFONT BoldFont();
     int Dpi() const { return dpi_; }
     int Scale(int design) const { return MulDiv(design, dpi_, 96); }
-    // The width of a text in the window's font, in the window's pixels, the ink of its last
-    // letter included.
-    int TextWidth(const std::wstring& text);
+    // The width of a text in the window's font, or its bold face, in the window's pixels, the ink
+    // of its last letter included.
+    int TextWidth(const std::wstring& text, bool bold = false);
     // The tooltip window of the form's controls, made when first asked for.
     HWND Tooltip();
     // Null until it has been asked for.
@@ -143,6 +154,7 @@ public:
 
 private:
     void ChangeDpi(int dpi, const RECT& suggested);
+    HFONT MakeFont(int weight) const;
     void Restack(const ControlWindow* parent);
     void RestackAll();
 
@@ -150,11 +162,14 @@ private:
     HWND window_ = nullptr;
     HWND tooltip_ = nullptr;
     HWND focused_ = nullptr;
+    // The window that was active when this one was last shown.
+    HWND cameOver_ = nullptr;
     HFONT font_ = nullptr;
+    HFONT boldFont_ = nullptr;
     HICON icon_ = nullptr;
-    // Measures texts in the window's font, without a window.
+    // Measures texts in the window's fonts, without a window; the font it was made with goes
+    // back into it after each text.
     HDC measuring_ = nullptr;
-    HGDIOBJ measuringFont_ = nullptr;
     DWORD style_ = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     int dpi_ = 96;
     // The design's font, made anew at another DPI.
@@ -174,7 +189,7 @@ private:
 // ---------------------------------------------------------------- what every control shares
 
 // A control's window and what the components set on it. Until the window is made, the control
-// keeps its place, visibility, enabled state, text and hint, and makes the window with them.
+// keeps its place, visibility, enabled state, text, hint and face, and makes the window with them.
 class ControlWindow : public INotified {
 public:
     ControlWindow(IWidget& parent, const wchar_t* windowClass, DWORD style, DWORD exStyle);
@@ -185,6 +200,7 @@ public:
     HWND Handle() const override;
     Win32Form& Form() const override { return form_; }
     bool HasHint() const override { return !hint_.empty(); }
+    HFONT DrawingFont(HFONT font) override { return bold_ ? form_.BoldFont() : font; }
     void DpiChanged() override;
 
     bool Made() const { return window_ != nullptr; }
@@ -204,11 +220,14 @@ protected:
     void Show(bool visible);
     void Enable(bool enabled);
     void SetHintText(const std::string& hint);
-    void TakeFocus() { ::SetFocus(Handle()); }
+    void TakeFocus();
     bool HoldsFocus() const;
     // The window's text (a caption, an editor's text): kept until the window is made.
     void SetWindowTextTo(const std::wstring& text);
     std::wstring CurrentText() const { return Made() ? WindowText(window_) : text_; }
+    // The window draws its text in the bold face of the window's font.
+    void SetBoldFace(bool bold);
+    bool BoldFace() const { return bold_; }
 
     // What a kind sets up on its new window, beyond its text and state.
     virtual void WindowMade() {}
@@ -232,6 +251,7 @@ private:
     bool enabled_ = true;
     std::wstring text_;
     std::wstring hint_;
+    bool bold_ = false;
     int rank_ = 0;
 };
 
@@ -263,6 +283,7 @@ std::unique_ptr<IButtonWidget> MakeButton(IWidget& parent, IWidgetEvents& events
 std::unique_ptr<IImageWidget> MakeImage(IWidget& parent, IWidgetEvents& events);
 std::unique_ptr<IListWidget> MakeListBox(IWidget& parent, IWidgetEvents& events);
 std::unique_ptr<IListWidget> MakeComboBox(IWidget& parent, bool editable, IWidgetEvents& events);
+std::unique_ptr<IListViewWidget> MakeListView(IWidget& parent, IWidgetEvents& events);
 
 // The window procedures of the set's own classes.
 LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

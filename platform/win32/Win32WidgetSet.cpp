@@ -2,12 +2,16 @@
 // message loop, the desktop's message boxes and open-file dialog. The widgets report the
 // user's own actions only: notifications that the program's own changes cause are ignored
 // under a guard, and a click that a refused focus move cancels never reaches its control.
-// This file holds the set itself, its window classes, the DPI awareness and scale, and the
-// registry that finds a widget by its window; the rest is split by concern (Win32Private.h).
+// This file holds the set itself, its window classes, the DPI awareness and scale, the registry
+// that finds a widget by its window, and the clipboard; the rest is split by concern
+// (Win32Private.h).
+#include <algorithm>
 #include <map>
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252.h"
+#include "platform/SysUtils.h"
 #include "platform/win32/Win32Private.h"
 
 namespace win32 {
@@ -136,12 +140,71 @@ void DeclareDpiAwareness() {
     SetProcessDPIAware();
 }
 
+// The clipboard is open for one window at a time, and another program may hold it for a moment
+// (a clipboard viewer reading what was just put there): it is asked again a few times.
+class OpenClipboardScope {
+public:
+    explicit OpenClipboardScope(HWND owner) {
+        for (int attempt = 0; attempt < 10 && !open_; ++attempt) {
+            if (attempt > 0) Sleep(20);
+            open_ = OpenClipboard(owner) != FALSE;
+        }
+        if (!open_) throw Exception("Another program keeps the clipboard open; try again.");
+    }
+    ~OpenClipboardScope() { CloseClipboard(); }
+    OpenClipboardScope(const OpenClipboardScope&) = delete;
+    OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
+
+private:
+    bool open_ = false;
+};
+
+// The system makes the other text formats (CF_TEXT in the ANSI code page, CF_OEMTEXT) of the
+// Unicode text when a program asks for them.
+void PutOnClipboard(HWND owner, const std::wstring& text) {
+    OpenClipboardScope open(owner);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* units = memory != nullptr ? static_cast<wchar_t*>(GlobalLock(memory)) : nullptr;
+    if (units == nullptr) {
+        if (memory != nullptr) GlobalFree(memory);
+        throw Exception("No memory for the clipboard's text.");
+    }
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, units);
+    GlobalUnlock(memory);
+    EmptyClipboard();
+    // The clipboard owns the memory once it has taken it.
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+        const DWORD error = GetLastError();
+        GlobalFree(memory);
+        throw Exception("Windows did not take the text onto the clipboard (error " + IntToStr(error) + ").");
+    }
+}
+
+// The system gives a text another program put in another text format as Unicode too. The text
+// ends at its first null, or with the memory that holds it.
+std::wstring TextOnClipboard(HWND owner) {
+    OpenClipboardScope open(owner);
+    HANDLE memory = GetClipboardData(CF_UNICODETEXT);
+    if (memory == nullptr) return {};
+    const auto* units = static_cast<const wchar_t*>(GlobalLock(memory));
+    if (units == nullptr) return {};
+    const std::size_t capacity = GlobalSize(memory) / sizeof(wchar_t);
+    std::wstring text(units, std::find(units, units + capacity, L'\0'));
+    GlobalUnlock(memory);
+    return text;
+}
+
 class Win32WidgetSet : public IWidgetSet {
 public:
     Win32WidgetSet() {
         DeclareDpiAwareness();
         RegisterClasses();
     }
+    ~Win32WidgetSet() override {
+        if (clipboardOwner_ != nullptr) DestroyWindow(clipboardOwner_);
+    }
+    Win32WidgetSet(const Win32WidgetSet&) = delete;
+    Win32WidgetSet& operator=(const Win32WidgetSet&) = delete;
 
     std::unique_ptr<IFormWidget> CreateForm(IFormEvents& events) override { return std::make_unique<Win32Form>(events); }
     std::unique_ptr<ILabelWidget> CreateLabel(IWidget& parent) override { return MakeLabel(parent); }
@@ -162,6 +225,12 @@ public:
     std::unique_ptr<IImageWidget> CreateImage(IWidget& parent, IWidgetEvents& events) override {
         return MakeImage(parent, events);
     }
+    std::unique_ptr<IListViewWidget> CreateListView(IWidget& parent, IWidgetEvents& events) override {
+        return MakeListView(parent, events);
+    }
+
+    void SetClipboardText(const std::string& text) override { PutOnClipboard(ClipboardOwner(), WideFromCp1252(text)); }
+    std::string ClipboardText() const override { return Cp1252FromWide(TextOnClipboard(ClipboardOwner())); }
 
     void SetApplicationTitle(const std::string&) override {}
     std::unique_ptr<IModalDialogs> CreateDialogs() override { return CreateDesktopDialogs(); }
@@ -175,7 +244,17 @@ public:
     }
 
 private:
+    // The clipboard's text belongs to a window of the program's (opened for none, the clipboard
+    // takes no data): a message-only window, made when first needed.
+    HWND ClipboardOwner() const {
+        if (clipboardOwner_ == nullptr)
+            clipboardOwner_ =
+                CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance(), nullptr);
+        return clipboardOwner_;
+    }
+
     bool quit_ = false;
+    mutable HWND clipboardOwner_ = nullptr;
 };
 
 }  // namespace

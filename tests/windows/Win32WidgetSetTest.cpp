@@ -1,16 +1,19 @@
 // What the Win32 widget set shows, beyond the event rules it shares with every widget set
-// (tests/platform/EventRulesTest.cpp): fonts and label sizes as Windows draws them, tooltips,
-// the focus order of controls shown late, list rows, texts outside code page 1252, the message
-// loop's end, and the layout for a monitor of another DPI.
+// (tests/platform/EventRulesTest.cpp): fonts and label sizes as Windows draws them, bold texts,
+// tooltips, the focus order of controls shown late, list rows, texts outside code page 1252, the
+// message loop's end, the layout for a monitor of another DPI, the list view, and the clipboard.
 #include "tests/support/win32/Win32Input.h"
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/SysUtils.h"
 #include "tests/platform/ProbeForm.h"
 
 namespace {
@@ -253,6 +256,469 @@ TEST_F(Win32Widgets, AWindowOnAMonitorOfAnotherDpiIsLaidOutAnewForIt) {
     EXPECT_EQ(FontHeightOf(Handle(*form->Edit2)), -Px(11));
     EXPECT_EQ(form->ClientWidth(), clientWidth);
     EXPECT_EQ(Take(), Events{}) << "laying out anew is no event of the user's";
+}
+
+// ---------------------------------------------------------------- bold texts
+
+// A window's client area as the window draws it into a bitmap of its own (WM_PRINTCLIENT).
+class DrawnClient {
+public:
+    explicit DrawnClient(HWND window) {
+        RECT client{};
+        GetClientRect(window, &client);
+        width_ = client.right;
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = client.right;
+        info.bmiHeader.biHeight = -client.bottom;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        HDC dc = CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HGDIOBJ old = SelectObject(dc, bitmap);
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+        GdiFlush();
+        const auto* bgra = static_cast<const std::uint8_t*>(bits);
+        for (long pixel = 0; pixel < static_cast<long>(client.right) * client.bottom; ++pixel)
+            pixels_.push_back(RGB(bgra[4 * pixel + 2], bgra[4 * pixel + 1], bgra[4 * pixel]));
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    COLORREF At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    // The rightmost column of a box with a pixel of another colour than `background`; -1 for none.
+    int RightmostInk(const RECT& box, COLORREF background) const {
+        for (int x = box.right - 1; x >= box.left; --x)
+            for (int y = box.top; y < box.bottom; ++y)
+                if (At(x, y) != background) return x;
+        return -1;
+    }
+
+private:
+    int width_ = 0;
+    std::vector<COLORREF> pixels_;
+};
+
+RECT EntryBox(HWND list, int index) {
+    RECT entry{};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&entry));
+    return entry;
+}
+
+// The label is made bold once its window shows, the check box before: either way the bold face
+// of the window's font, made anew with the font at another DPI and when the font is set again.
+TEST_F(Win32Widgets, BoldCaptionsStayBoldAtAnotherScaleAndInTheWindowsNewFont) {
+    form->SetFont({"Tahoma", -11});
+    TLabel& label = form->Edit2->EditLabel();
+    const std::wstring caption = L"Mass of the car";
+    label.SetCaption("Mass of the car");
+    const int plainWidth = label.Width();
+    form->Check->SetBold(true);
+    ASSERT_TRUE(ShowActive(*form));
+    EXPECT_FALSE(ShownBold(label));
+    label.SetBold(true);
+    EXPECT_GT(label.Width(), plainWidth) << "fitted to its caption in bold";
+
+    const auto expectBold = [&](const char* step, LONG fontHeight) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(ShownBold(label));
+        EXPECT_TRUE(ShownBold(*form->Check));
+        EXPECT_FALSE(ShownBold(*form->Edit2)) << "the editor beside stays plain";
+        EXPECT_EQ(FontHeightOf(Handle(label)), fontHeight);
+        EXPECT_EQ(FontHeightOf(Handle(*form->Check)), fontHeight);
+        const RECT place = PlaceIn(Handle(label));
+        EXPECT_GE(place.right - place.left, DrawnWidth(Handle(label), caption)) << "the label fits its bold caption";
+    };
+    expectBold("set", -Px(11));
+    const HWND window = Handle(*form);
+    RECT before{};
+    GetWindowRect(window, &before);
+    TellDpi(*form, 192, RECT{20, 30, 20 + 2 * (before.right - before.left), 30 + 2 * (before.bottom - before.top)});
+    Process();
+    expectBold("at twice the DPI", -22);
+    form->SetFont({"Tahoma", -11});
+    expectBold("the window's font set again", -22);
+    TellDpi(*form, Px(96), before);
+    Process();
+    expectBold("back at the first DPI", -Px(11));
+
+    label.SetBold(false);
+    form->Check->SetBold(false);
+    EXPECT_FALSE(ShownBold(label));
+    EXPECT_FALSE(ShownBold(*form->Check));
+    EXPECT_EQ(label.Width(), plainWidth);
+    EXPECT_EQ(Take(), Events{});
+}
+
+// The list box draws its entries itself: a bold one is wider than the same text plain, in the
+// design's rows, the selected one in the selection's colours; typing a letter still finds the
+// first entry that begins with it.
+TEST_F(Win32Widgets, ListBoxEntriesDrawnBoldKeepTheirRowsTheSelectionAndTypingToFind) {
+    form->SetFont({"Tahoma", -11});
+    TListBox& list = *form->List;
+    list.Items.Assign(TStringList({"Wheel", "Wheel", "Axle", "Brake"}));
+    list.SetItemBold(1, true);
+    ASSERT_TRUE(ShowActive(*form));
+    const HWND box = Handle(list);
+    EXPECT_FALSE(ShownItemBold(list, 0));
+    EXPECT_TRUE(ShownItemBold(list, 1));
+    EXPECT_EQ(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0), Px(13));
+
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const DrawnClient plain(box);
+    const int plainInk = plain.RightmostInk(EntryBox(box, 0), window);
+    EXPECT_GT(plainInk, 0) << "the entry's text is drawn";
+    EXPECT_GT(plain.RightmostInk(EntryBox(box, 1), window), plainInk) << "the same text, wider in bold";
+
+    list.SetItemIndex(1);
+    const DrawnClient selected(box);
+    const RECT entry = EntryBox(box, 1);
+    EXPECT_EQ(selected.At(entry.right - Px(4), (entry.top + entry.bottom) / 2), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_NE(selected.RightmostInk(entry, GetSysColor(COLOR_HIGHLIGHT)), -1) << "the text on the selection";
+
+    list.SetFocus();
+    Take();
+    TypeText("b");
+    EXPECT_EQ(list.ItemIndex(), 3);
+    EXPECT_EQ(Take(), Events{"List.Click"});
+
+    list.Items.Assign(TStringList({"Axle", "Wheel"}));
+    EXPECT_FALSE(ShownItemBold(list, 1)) << "replaced entries are plain";
+    list.SetItemBold(0, true);
+    list.Items.Add("Brake");
+    EXPECT_TRUE(ShownItemBold(list, 0));
+    EXPECT_FALSE(ShownItemBold(list, 2)) << "an added entry is plain";
+}
+
+// The component's hint note shows in the tooltip on a line of its own, below the hint.
+TEST_F(Win32Widgets, AHintsNoteShowsInTheTooltipBelowTheHint) {
+    form->Edit2->SetHint("1 bis 50000");
+    form->Edit2->SetHintNote("Backup: 1700.0");
+    EXPECT_EQ(ShownHint(*form->Edit2), "");
+    form->Edit2->SetShowHint(true);
+    EXPECT_EQ(ShownHint(*form->Edit2), "1 bis 50000\nBackup: 1700.0");
+    form->Edit2->SetHintNote("");
+    EXPECT_EQ(ShownHint(*form->Edit2), "1 bis 50000");
+}
+
+// ---------------------------------------------------------------- the list view
+
+const std::vector<std::vector<std::string>> Cars = {
+    {"Admiral", "1650.0"}, {"Banshee", "1400.0"}, {"Cheetah", "1200.0"}, {"Idaho", "1600.0"}, {"Sch\xF6n", "\x80 5"}};
+
+// A window with an editor, a list view of cars, and the buttons Return and Escape click.
+class TListViewForm : public TForm {
+public:
+    TListViewForm() : TForm("ListViewForm") {
+        SetBounds(10, 10, 440, 320);
+        Edit = Make<TLabeledEdit>(this, "Edit");
+        Edit->SetBounds(8, 24, 80, 21);
+        Edit->SetTabOrder(0);
+        View = Make<TListView>(this, "View");
+        View->SetBounds(8, 56, 300, 160);
+        View->SetTabOrder(1);
+        View->SetColumns({{"Name", 120}, {"Mass", 60}});
+        View->SetRows(Cars);
+        Ok = Make<TButton>(this, "Ok");
+        Ok->SetBounds(240, 250, 80, 25);
+        Ok->SetTabOrder(2);
+        Ok->SetCaption("OK");
+        Ok->SetDefault(true);
+        Cancel = Make<TButton>(this, "Cancel");
+        Cancel->SetBounds(330, 250, 80, 25);
+        Cancel->SetTabOrder(3);
+        Cancel->SetCaption("Cancel");
+        Cancel->SetCancel(true);
+    }
+
+    TLabeledEdit* Edit;
+    TListView* View;
+    TButton* Ok;
+    TButton* Cancel;
+};
+
+class Win32ListViews : public testing::Test {
+protected:
+    void SetUp() override {
+        Application->CreateForm(form);
+        form->SetFont({"Tahoma", -11});
+        form->Edit->OnExit = [this] { Log("Edit.Exit"); };
+        form->View->OnDblClick = [this] { Log("View.DblClick " + IntToStr(form->View->CurrentRow())); };
+        form->Ok->OnClick = [this] { Log("Ok.Click"); };
+        form->Cancel->OnClick = [this] { Log("Cancel.Click"); };
+    }
+    void TearDown() override {
+        Application->DestroyForms();
+        HandlePendingEvents();
+    }
+
+    void Log(const std::string& event) { events.push_back(event); }
+    Events Take() { return std::exchange(events, {}); }
+    HWND View() const { return Handle(*form->View); }
+    int ColumnWidth(int column) const {
+        return static_cast<int>(SendMessageW(View(), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+    }
+    void ExpectSelection(const std::vector<int>& rows, int current) const {
+        EXPECT_EQ(form->View->SelectedRows(), rows);
+        EXPECT_EQ(form->View->CurrentRow(), current);
+    }
+
+    TListViewForm* form = nullptr;
+    Events events;
+};
+
+TEST_F(Win32ListViews, ShowColumnsAndRowsInTheDesignsWidthsAtEveryScale) {
+    ASSERT_TRUE(ShowActive(*form));
+    EXPECT_EQ(ShownColumns(*form->View), (std::vector<std::string>{"Name", "Mass"}));
+    EXPECT_EQ(ShownRows(*form->View), (std::vector<std::vector<std::string>>{{"Admiral", "1650.0"},
+                                                                             {"Banshee", "1400.0"},
+                                                                             {"Cheetah", "1200.0"},
+                                                                             {"Idaho", "1600.0"},
+                                                                             {"Sch\u00f6n", "\u20ac 5"}}));
+    EXPECT_EQ(ColumnWidth(0), Px(120));
+    EXPECT_EQ(ColumnWidth(1), Px(60));
+
+    const HWND window = Handle(*form);
+    RECT before{};
+    GetWindowRect(window, &before);
+    TellDpi(*form, 192, RECT{20, 30, 20 + 2 * (before.right - before.left), 30 + 2 * (before.bottom - before.top)});
+    Process();
+    EXPECT_EQ(ColumnWidth(0), 240);
+    EXPECT_EQ(ColumnWidth(1), 120);
+    TellDpi(*form, Px(96), before);
+    Process();
+    EXPECT_EQ(ColumnWidth(0), Px(120));
+
+    // A row with fewer texts than columns shows nothing in the others.
+    form->View->SetColumns({{"Kind", 50}});
+    form->View->SetRows({{"Boat", "unshown"}, {}});
+    EXPECT_EQ(ShownColumns(*form->View), (std::vector<std::string>{"Kind"}));
+    EXPECT_EQ(ShownRows(*form->View), (std::vector<std::vector<std::string>>{{"Boat"}, {""}}));
+    EXPECT_EQ(ColumnWidth(0), Px(50));
+}
+
+TEST_F(Win32ListViews, TheUserSelectsRowsByMouseAndKeyboardAndTheProgramsSelectionRaisesNothing) {
+    ASSERT_TRUE(ShowActive(*form));
+    ExpectSelection({}, -1);
+    form->Edit->SetFocus();
+    Take();
+    ClickRow(*form->View, 1);
+    EXPECT_EQ(Take(), Events{"Edit.Exit"});
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->View));
+    ExpectSelection({1}, 1);
+    PressKey(Key::Down);
+    ExpectSelection({2}, 2);
+    PressShiftKey(Key::Down);
+    ExpectSelection({2, 3}, 3);
+
+    // The whole row answers a click, its last column too.
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    SendMessageW(View(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    ClickAt(View(), {row.left + Px(150), (row.top + row.bottom) / 2});
+    ExpectSelection({0}, 0);
+
+    form->View->SelectRows({0, 4}, 4);
+    ExpectSelection({0, 4}, 4);
+    form->View->SelectRows({}, -1);
+    ExpectSelection({}, -1);
+    form->View->SelectRows({1}, 1);
+    form->View->SetRows(Cars);
+    ExpectSelection({}, -1);
+    form->View->SelectRows({1}, 1);
+    form->View->SetColumns({{"Name", 100}});
+    ExpectSelection({}, -1);
+    EXPECT_EQ(Take(), Events{});
+}
+
+TEST_F(Win32ListViews, TheProgramsCurrentRowIsScrolledIntoView) {
+    std::vector<std::vector<std::string>> many;
+    for (int car = 0; car < 100000; ++car) many.push_back({"Car " + IntToStr(car), IntToStr(1000 + car)});
+    form->View->SetRows(many);
+    ASSERT_TRUE(ShowActive(*form));
+    form->View->SelectRows({70000, 70001}, 70001);
+    ExpectSelection({70000, 70001}, 70001);
+    const int top = static_cast<int>(SendMessageW(View(), LVM_GETTOPINDEX, 0, 0));
+    const int shown = static_cast<int>(SendMessageW(View(), LVM_GETCOUNTPERPAGE, 0, 0));
+    EXPECT_LE(top, 70001);
+    EXPECT_GT(top + shown, 70001);
+    form->View->SelectRows({5}, 5);
+    ExpectSelection({5}, 5);
+    EXPECT_EQ(Take(), Events{});
+}
+
+TEST_F(Win32ListViews, ADoubleClickOnARowOpensIt) {
+    ASSERT_TRUE(ShowActive(*form));
+    DoubleClickRow(*form->View, 2);
+    EXPECT_EQ(Take(), (Events{"Edit.Exit", "View.DblClick 2"}));
+    ExpectSelection({2}, 2);
+
+    // Below the last row there is none to open.
+    RECT client{};
+    GetClientRect(View(), &client);
+    const LPARAM below = MAKELPARAM(Px(20), client.bottom - Px(4));
+    PostMessageW(View(), WM_LBUTTONDBLCLK, MK_LBUTTON, below);
+    PostMessageW(View(), WM_LBUTTONUP, 0, below);
+    Process();
+    EXPECT_EQ(Take(), Events{});
+}
+
+// Return (the keypad's Enter too) and Escape are the window's: they click its default and its
+// cancel button, and the list keeps the focus and its selection.
+TEST_F(Win32ListViews, ReturnAndEscapeClickTheWindowsButtons) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->View->SetFocus();
+    form->View->SelectRows({1, 2}, 2);
+    const struct {
+        Key key;
+        const char* clicked;
+    } keys[] = {{Key::Return, "Ok.Click"}, {Key::Enter, "Ok.Click"}, {Key::Escape, "Cancel.Click"}};
+    for (const auto& [key, clicked] : keys) {
+        SCOPED_TRACE(clicked);
+        PressKey(key);
+        EXPECT_EQ(Take(), Events{clicked});
+        EXPECT_TRUE(HoldsKeyboardFocus(*form->View));
+        ExpectSelection({1, 2}, 2);
+    }
+}
+
+TEST_F(Win32ListViews, ControlLettersReachTheWindowFirst) {
+    ASSERT_TRUE(ShowActive(*form));
+    std::string letters;
+    form->OnShortCut = [&letters](TShortCut key, bool& handled) {
+        letters += key.Letter;
+        handled = key.Letter == 'C';
+    };
+    form->View->SetFocus();
+    form->View->SelectRows({1}, 1);
+    PressControlKey('C');
+    PressControlKey('A');
+    EXPECT_EQ(letters, "CA");
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->View));
+    ExpectSelection({1}, 1);
+}
+
+TEST_F(Win32ListViews, TabMovesTheFocusIntoTheListAndOnOut) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Edit->SetFocus();
+    Take();
+    PressTab();
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->View));
+    EXPECT_EQ(Take(), Events{"Edit.Exit"});
+    PressTab();
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Ok));
+    PressShiftTab();
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->View));
+}
+
+TEST_F(Win32ListViews, TypingALetterGoesToTheFirstRowThatBeginsWithIt) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->View->SetFocus();
+    TypeText("c");
+    ExpectSelection({2}, 2);
+    EXPECT_EQ(Take(), Events{});
+}
+
+// The list of a window not shown yet takes the focus as the window is shown modally; the window
+// that was active before it is active again once it closes, the focus where it was.
+TEST_F(Win32Widgets, AControlFocusedBeforeItsWindowShowsHasTheKeyboardOnceItShows) {
+    ASSERT_TRUE(ShowActive(*form));
+    form->Edit1->SetFocus();
+    TListViewForm* dialog = nullptr;
+    Application->CreateForm(dialog);
+    dialog->View->SetFocus();
+    EXPECT_TRUE(dialog->View->Focused()) << "the focus of its window";
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1)) << "the shown window keeps the keyboard";
+    EXPECT_EQ(GetActiveWindow(), Handle(*form));
+
+    // The check runs again while it waits: it acts once.
+    bool checked = false;
+    bool listHadTheKeyboard = false;
+    RepeatedCheck closeWhenShown([&] {
+        if (!dialog->ModalShowing() || checked) return;
+        checked = true;
+        listHadTheKeyboard = Eventually([dialog] { return HoldsKeyboardFocus(*dialog->View); });
+        dialog->Close();
+    });
+    dialog->ShowModal();
+    EXPECT_TRUE(listHadTheKeyboard);
+    EXPECT_EQ(GetActiveWindow(), Handle(*form));
+    EXPECT_TRUE(HoldsKeyboardFocus(*form->Edit1));
+    EXPECT_EQ(Take(), Events{});
+}
+
+// ---------------------------------------------------------------- the clipboard
+
+// What other programs see on the clipboard, and put there.
+std::wstring TextOnTheClipboard() {
+    if (!OpenClipboard(nullptr)) return L"(not open)";
+    std::wstring text;
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(memory));
+        GlobalUnlock(memory);
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A window of the test's own owns what it puts on the clipboard; null text: empties it.
+void PutOnTheClipboard(const wchar_t* text) {
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    if (text != nullptr) {
+        const std::size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        memcpy(GlobalLock(memory), text, bytes);
+        GlobalUnlock(memory);
+        EXPECT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+    }
+    CloseClipboard();
+    DestroyWindow(owner);
+}
+
+TEST(Win32Clipboard, HoldsUnicodeTextForOtherProgramsAndReadsTheirsInCodePage1252) {
+    IWidgetSet& widgets = Application->WidgetSet();
+    widgets.SetClipboardText("Gr\xF6\xDF" "e 1\x80\r\nzwei");
+    EXPECT_EQ(TextOnTheClipboard(), L"Gr\u00f6\u00dfe 1\u20ac\r\nzwei");
+    EXPECT_EQ(widgets.ClipboardText(), "Gr\xF6\xDF" "e 1\x80\r\nzwei");
+
+    PutOnTheClipboard(L"\u00e4 \u03a9");
+    EXPECT_EQ(widgets.ClipboardText(), "\xE4 ?");
+    PutOnTheClipboard(nullptr);
+    EXPECT_EQ(widgets.ClipboardText(), "");
+    widgets.SetClipboardText("");
+    EXPECT_EQ(widgets.ClipboardText(), "");
+}
+
+// Another program keeps the clipboard open (here a thread of the test's, which Windows tells
+// apart the same way): after asking again a few times, the widget set gives up with an error
+// rather than leave the old text where the user expects the new one.
+TEST(Win32Clipboard, KeptOpenByAnotherProgramItIsAnError) {
+    IWidgetSet& widgets = Application->WidgetSet();
+    widgets.SetClipboardText("before");
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    bool held = false;
+    std::thread other([&] {
+        held = OpenClipboard(nullptr) != FALSE;
+        SetEvent(opened);
+        WaitForSingleObject(release, INFINITE);
+        if (held) CloseClipboard();
+    });
+    WaitForSingleObject(opened, INFINITE);
+    EXPECT_TRUE(held);
+    EXPECT_THROW(widgets.SetClipboardText("after"), Exception);
+    EXPECT_THROW(widgets.ClipboardText(), Exception);
+    SetEvent(release);
+    other.join();
+    CloseHandle(opened);
+    CloseHandle(release);
+    EXPECT_EQ(widgets.ClipboardText(), "before");
+    widgets.SetClipboardText("after");
+    EXPECT_EQ(widgets.ClipboardText(), "after");
 }
 
 }  // namespace

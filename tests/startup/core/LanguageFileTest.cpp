@@ -65,8 +65,9 @@ const std::map<int, Targets>& ExpectedTargets() {
         lines[93] = {"slot 11"};
         // The labels and hints of the boat (14 values), bike (15) and flying (18) lines, then the
         // flags window's texts and its 28 flags' labels and hints, then the undo and redo
-        // buttons' captions and the 5 texts of their steps.
-        for (int line = 96; line < 96 + 2 * (14 + 15 + 18) + 7 + 2 * 28 + 2 + 5; ++line)
+        // buttons' captions and the 5 texts of their steps, then the 19 texts of the list of
+        // changes and the marks.
+        for (int line = 96; line < 96 + 2 * (14 + 15 + 18) + 7 + 2 * 28 + 2 + 5 + 19; ++line)
             lines[line] = {"text " + std::to_string(line)};
         return lines;
     }();
@@ -83,7 +84,7 @@ TEST(LanguageFile, EveryLineGoesToItsTargetAndLine52Nowhere) {
         found[std::stoi(entry.substr(equals + 2))].push_back(entry.substr(0, equals));
     }
     EXPECT_EQ(found, ExpectedTargets());
-    EXPECT_EQ(KnownLanguageLineCount(), 260);
+    EXPECT_EQ(KnownLanguageLineCount(), 279);
 }
 
 // A file of the design's 96 lines is complete: the labels and hints of the boat, bike and flying
@@ -141,7 +142,7 @@ TEST(LanguageFile, LinesAreAppliedInTheirOrderAndEachBoxIsEmptiedBeforeItIsFille
     int line = 95;
     for (auto later = last + 1; later != targets.applied.end(); ++later)
         EXPECT_EQ(later->substr(0, later->find('=')), "text " + std::to_string(++line));
-    EXPECT_EQ(line, 259);
+    EXPECT_EQ(line, 278);
 }
 
 TEST(LanguageFile, ShortFilesApplyEverythingUpToTheFirstMissingLine) {
@@ -176,11 +177,11 @@ TEST(LanguageFile, LinesAreTakenWholeBlanksAndLongFilesIncluded) {
     ApplyLanguageLines(lines, targets);
     EXPECT_EQ(targets.applied[0], "text 0=  Masse ");
     EXPECT_EQ(targets.applied[1], "text 1=");
-    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 71)], "text 189=L189");
-    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 8)],
+    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 90)], "text 189=L189");
+    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 27)],
               "text 252=Not drawn when looking behind in first person; set on the helicopters (0x8000000)")
         << "a line the file lacks has the program's text";
-    EXPECT_EQ(targets.applied.back(), "text 259=Every vehicle restored from the backup");
+    EXPECT_EQ(targets.applied.back(), "text 278=%1 values restored from the backup");
 }
 
 TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {
@@ -191,9 +192,17 @@ TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {
 }
 
 // The lines of undo and redo follow the flags' last line.
-TEST(LanguageFile, TheUndoLinesFollowTheFlagsLastLine) {
+TEST(LanguageFile, TheUndoLinesFollowTheFlagsLastLineAndTheChangesLinesTheUndoLines) {
     EXPECT_EQ(HistoryTextLine::Undo, HandlingFlags().back().HintLine + 1);
-    EXPECT_EQ(HistoryTextLine::End, KnownLanguageLineCount());
+    EXPECT_EQ(ChangesTextLine::OpenButton, HistoryTextLine::End);
+    EXPECT_EQ(ChangesTextLine::End, KnownLanguageLineCount());
+}
+
+TEST(LanguageFile, FilledTextPutsInEachPartOnce) {
+    EXPECT_EQ(FilledText("%1 of %2, %3 to %4", {"Mass", "CARA", "1000", "1400"}), "Mass of CARA, 1000 to 1400");
+    EXPECT_EQ(FilledText("Backup: %1 (%1)", {"on"}), "Backup: on (on)");
+    EXPECT_EQ(FilledText("%2 restored", {"%2", "CARA"}), "CARA restored") << "no part is filled in again";
+    EXPECT_EQ(FilledText("%1 and %3, 100%", {"a"}), "a and %3, 100%") << "a mark without a part stays";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The user's input on Windows' own controls, as window messages through the message loop's
 // own handling.
 #include "tests/support/win32/Win32Input.h"
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,55 @@ COMBOBOXINFO ComboBoxInfo(const TControl& box) {
     info.cbSize = sizeof info;
     EXPECT_TRUE(GetComboBoxInfo(Handle(box), &info)) << box.Name() << " is no drop-down";
     return info;
+}
+
+// The tooltip window a top-level window owns; null when it has none.
+HWND TooltipOwnedBy(HWND owner) {
+    struct Search {
+        HWND owner;
+        HWND tooltip = nullptr;
+    } search{owner};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& found = *reinterpret_cast<Search*>(data);
+            wchar_t name[64]{};
+            GetClassNameW(window, name, 64);
+            if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0 || GetWindow(window, GW_OWNER) != found.owner) return TRUE;
+            found.tooltip = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.tooltip;
+}
+
+HWND ListViewOf(const TControl& listView) {
+    const HWND view = Handle(listView);
+    wchar_t name[64]{};
+    GetClassNameW(view, name, 64);
+    EXPECT_EQ(lstrcmpiW(name, WC_LISTVIEWW), 0) << listView.Name() << " is no list view";
+    return view;
+}
+
+// Where a click on a row lands: half-way down the row, in the middle of its first column.
+POINT PointOfRow(const TControl& listView, int row) {
+    const HWND view = ListViewOf(listView);
+    RECT bounds{};
+    bounds.left = LVIR_BOUNDS;
+    EXPECT_NE(SendMessageW(view, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds)), FALSE)
+        << listView.Name() << " has no row " << row;
+    const int firstColumn = static_cast<int>(SendMessageW(view, LVM_GETCOLUMNWIDTH, 0, 0));
+    return {bounds.left + firstColumn / 2, (bounds.top + bounds.bottom) / 2};
+}
+
+std::wstring ItemText(HWND view, int row, int column) {
+    wchar_t text[1024]{};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = 1024;
+    SendMessageW(view, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
 }
 
 }  // namespace
@@ -134,6 +184,10 @@ void WithShiftHeld(const std::function<void()>& press) {
 
 void PressShiftTab() {
     WithShiftHeld([] { PressVirtualKey(VK_TAB); });
+}
+
+void PressShiftKey(Key key) {
+    WithShiftHeld([key] { PressKey(key); });
 }
 
 // As the keyboard's translation delivers Ctrl with a letter: the control character of the
@@ -339,6 +393,82 @@ void TypeInto(TControl& editor, const std::string& text) {
 }
 
 std::string ShownText(const TControl& control) { return Utf8(WindowTextOf(Handle(control))); }
+
+// The font the control's window draws in; a window given none draws in the system's.
+bool ShownBold(const TControl& control) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(control), WM_GETFONT, 0, 0));
+    LOGFONTW face{};
+    GetObjectW(font != nullptr ? font : GetStockObject(SYSTEM_FONT), sizeof face, &face);
+    return face.lfWeight >= FW_BOLD;
+}
+
+// The list box draws its entries itself, in bold for those whose item data says so.
+bool ShownItemBold(const TControl& list, int index) {
+    const HWND box = Handle(list);
+    if ((GetWindowLongPtrW(box, GWL_STYLE) & LBS_OWNERDRAWFIXED) == 0) return false;
+    const LRESULT data = SendMessageW(box, LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+    EXPECT_NE(data, LB_ERR) << list.Name() << " has no entry " << index;
+    return data != LB_ERR && data != 0;
+}
+
+// The text the window's tooltip holds for the control's window.
+std::string ShownHint(const TControl& control) {
+    const HWND window = Handle(control);
+    const HWND tooltip = TooltipOwnedBy(GetAncestor(window, GA_ROOT));
+    if (tooltip == nullptr) return {};
+    wchar_t text[1024]{};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(window);
+    tool.uId = reinterpret_cast<UINT_PTR>(window);
+    tool.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    return Utf8(text);
+}
+
+std::vector<std::string> ShownColumns(const TControl& listView) {
+    const HWND view = ListViewOf(listView);
+    const auto header = reinterpret_cast<HWND>(SendMessageW(view, LVM_GETHEADER, 0, 0));
+    const int count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    std::vector<std::string> captions;
+    for (int index = 0; index < count; ++index) {
+        wchar_t text[1024]{};
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT;
+        column.pszText = text;
+        column.cchTextMax = 1024;
+        SendMessageW(view, LVM_GETCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+        captions.push_back(Utf8(text));
+    }
+    return captions;
+}
+
+// Every row as many texts as the list has columns.
+std::vector<std::vector<std::string>> ShownRows(const TControl& listView) {
+    const HWND view = ListViewOf(listView);
+    const auto header = reinterpret_cast<HWND>(SendMessageW(view, LVM_GETHEADER, 0, 0));
+    const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    const int count = static_cast<int>(SendMessageW(view, LVM_GETITEMCOUNT, 0, 0));
+    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row)
+        for (int column = 0; column < columns; ++column) rows[row].push_back(Utf8(ItemText(view, row, column)));
+    return rows;
+}
+
+void ClickRow(TControl& listView, int row) { ClickAt(Handle(listView), PointOfRow(listView, row)); }
+
+// As the mouse makes a double click: a click, then a second press that is the double click,
+// and its release.
+void DoubleClickRow(TControl& listView, int row) {
+    POINT at = PointOfRow(listView, row);
+    const HWND target = WindowAt(Handle(listView), at);
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageW(target, WM_LBUTTONUP, 0, where);
+    PostMessageW(target, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
+    PostMessageW(target, WM_LBUTTONUP, 0, where);
+    Process();
+}
 
 // The text of a message box is the static control of id 0xFFFF.
 std::string OpenMessageBoxText() {
