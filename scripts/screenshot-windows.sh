@@ -2,7 +2,10 @@
 # Takes the README's screenshot of the Windows program, wendrix.exe under Wine in Xvfb.
 # Usage: screenshot-windows.sh OUTPUT.png [LANGUAGE-FILE [SECTION]]   (the language file listed
 # first is used; SECTION 1, 2 or 3 shows the first boat, bike or aircraft, chosen with the arrow
-# key in the section box, which has the focus at start)
+# key in the section box, which has the focus at start; SECTION changes shows the list of changes,
+# opened with Ctrl+D)
+# MARKED=1 first keeps the example file as the backup and then changes a few values of it
+# (change-example-values.sh), which the window then marks.
 # Environment: SCALE=1.5 or 2 takes it at 150 % or 200 % (Windows' DPI setting, in a Wine prefix
 # of the screenshot's own, so the tests' prefix keeps 96 DPI).
 set -euo pipefail
@@ -21,6 +24,7 @@ printf 'Z:%s\r\n' "$(printf '%s' "$work/game" | tr '/' '\\')" >"$work/prop.dat"
 if [ -n "$language" ]; then
   find "$work/languages" -type f ! -name "$language" -delete
 fi
+if [ "${MARKED:-0}" = 1 ]; then "$repo/scripts/change-example-values.sh" "$work"; fi
 
 if [ "$dpi" != 96 ]; then
   export WENDRIX_WINEPREFIX="$repo/build/screenshot-windows-prefix-$dpi"
@@ -32,13 +36,18 @@ cd "$work"
 xvfb-run -a -s "-screen 0 $screen" bash -c '
   "$0" "$1" & app=$!
   sleep 6
-  if [ "$3" -gt 0 ]; then
+  title="GTA VC - Wendrix v1.0"
+  if [ "$3" = changes ]; then
+    xdotool search --sync --name "GTA VC - Wendrix" windowfocus --sync key ctrl+d
+    sleep 3
+    title=$(xwininfo -root -tree | grep -oE "\"(Changes from the backup|Änderungen gegenüber der Sicherung)\"" | head -1 | tr -d "\"")
+  elif [ "$3" -gt 0 ]; then
     xdotool search --sync --name "GTA VC - Wendrix" windowfocus --sync
     for _ in $(seq "$3"); do xdotool key Down; done
     sleep 2
   fi
   # The window as Wine draws it, frame included: its size and its place on the screen.
-  geometry=$(xwininfo -root -tree | grep -F "\"GTA VC - Wendrix v1.0\"" | awk "{ print \$(NF-1), \$NF }" | head -1)
+  geometry=$(xwininfo -root -tree | grep -F "\"$title\"" | awk "{ print \$(NF-1), \$NF }" | head -1)
   size=${geometry%% *}
   place=${geometry##* }
   import -window root -crop "${size%%+*}${place}" +repage "$2"

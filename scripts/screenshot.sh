@@ -4,8 +4,8 @@
 # used; SECTION 1, 2 or 3 shows the first boat, bike or aircraft, chosen with the arrow key in the
 # section box, which has the focus at start; SECTION flags shows the first car's flags window,
 # opened with a click on its button; SECTION changes shows the list of changes, opened with Ctrl+D)
-# MARKED=1 first keeps the example file as the backup and then changes a few values of the first
-# car, the third car and the first boat, which the window then marks.
+# MARKED=1 first keeps the example file as the backup and then changes a few values of it
+# (change-example-values.sh), which the window then marks.
 # SCALE=1.5 or SCALE=2 shoots the window at 150 % or 200 % (Qt's QT_SCALE_FACTOR), on a screen
 # and in a crop that grow with it. BUILD=FOLDER takes the program already built there instead of
 # building build/release.
@@ -31,15 +31,7 @@ if [ "$scale" != 1 ]; then export QT_SCALE_FACTOR="$scale"; fi
 if [ -n "$language" ]; then
   find "$work/languages" -type f ! -name "$language" -delete
 fi
-if [ "${MARKED:-0}" = 1 ]; then
-  handling="$work/game/data/handling.cfg"
-  cp "$handling" "$handling.bak"
-  awk 'BEGIN { ORS = "\r\n" } { sub(/\r$/, "") }
-       $1 == "ROADSTER" { $2 = "1350.0"; $14 = "205.0"; $16 = "4"; $31 = "2001" }
-       $1 == "CABBIE" { $11 = "0.95" }
-       $1 == "%" && !boat { boat = 1; $4 = "0.9" }
-       { print }' "$handling.bak" > "$handling"
-fi
+if [ "${MARKED:-0}" = 1 ]; then "$repo/scripts/change-example-values.sh" "$work"; fi
 
 cd "$work"
 xvfb-run -a -s "-screen 0 $(scaled 800)x$(scaled 560)x24" bash -c '
