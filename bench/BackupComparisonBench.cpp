@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/BenchView.h"
 #include "bench/GeneratedRecords.h"
 #include "editing/ChangeList.h"
 #include "editing/EditingModel.h"
@@ -87,19 +88,13 @@ public:
 
 // The record controls and the marks as the window keeps them, with nothing drawn: after a change
 // the shown record's values and the changed lines' list entries are compared anew.
-class MarkingView : public IEditingView {
+class MarkingView : public BenchView {
 public:
-    void ListRecordNames(const std::vector<std::string>&) override {}
-    void SelectRecordName(int) override {}
-    void FillRecordControls(TRecordKind, const TRecordControlValues& values) override { controls = values; }
-    TRecordControlValues ReadRecordControls(TRecordKind) const override { return controls; }
-    void HistoryChanged() override {}
     void DifferencesChanged(const std::optional<std::vector<int>>& lines) override {
         if (model == nullptr || !lines) return;
         shownDiffers = model->ShownRecordDifference().Differs();
         for (int line : *lines) marked = model->RecordDiffers(line - model->SectionStart());
     }
-    TRecordControlValues controls;
     const TEditingModel* model = nullptr;
     bool shownDiffers = false;
     bool marked = false;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchView.h"
 #include "bench/GeneratedRecords.h"
 #include "editing/EditingModel.h"
 #include "platform/SysUtils.h"
@@ -38,18 +39,6 @@ const std::string& HandlingPath() {
     static const std::string path = MakeHandlingFile();
     return path;
 }
-
-// The record controls as the window holds them, with nothing drawn.
-class BenchView : public IEditingView {
-public:
-    void ListRecordNames(const std::vector<std::string>&) override {}
-    void SelectRecordName(int) override {}
-    void FillRecordControls(TRecordKind, const TRecordControlValues& values) override { controls = values; }
-    TRecordControlValues ReadRecordControls(TRecordKind) const override { return controls; }
-    void HistoryChanged() override {}
-    void DifferencesChanged(const std::optional<std::vector<int>>&) override {}
-    TRecordControlValues controls;
-};
 
 // The model on the big file, its last section listed and a record in its middle shown.
 struct Editor {
