@@ -96,7 +96,8 @@ class ILabelWidget : public IWidget {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
     virtual int TextWidth(const std::string& text) const = 0;
-    // Drawn in the bold face of the window's font, which TextWidth then measures in.
+    // Drawn bold, which TextWidth then measures: in the bold face of the window's font, or where
+    // that face is a bitmap one, its letters struck twice a pixel apart (a pixel wider in all).
     virtual void SetBold(bool bold) = 0;
 };
 

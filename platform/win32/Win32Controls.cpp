@@ -10,18 +10,42 @@ namespace win32 {
 
 namespace {
 
+// A bold label strikes its text twice in the window's own font, the second time a pixel (at the
+// window's scale) further right on a transparent background, which costs a pixel of width in
+// all. The window's font is a bitmap face, whose bold face GDI makes a pixel wider in every
+// letter: long labels would run into their neighbours.
 class Win32Label : public Win32Control<ILabelWidget> {
 public:
     explicit Win32Label(IWidget& parent) : Win32Control(parent, L"STATIC", SS_LEFT | SS_NOPREFIX, 0) {}
     void SetCaption(const std::string& caption) override { SetWindowTextTo(WideFromCp1252(caption)); }
     // In the window's font, which is the label's: the label needs no window of its own for it.
     int TextWidth(const std::string& text) const override {
-        const int width = Form().TextWidth(WideFromCp1252(text), BoldFace());
+        const int width = Form().TextWidth(WideFromCp1252(text)) + (BoldFace() ? Form().Scale(1) : 0);
         const int dpi = Form().Dpi();
         return (width * 96 + dpi - 1) / dpi;
     }
     void SetBold(bool bold) override { SetBoldFace(bold); }
     bool TakesFocusOnClick() const override { return false; }
+
+    // Bold or not, the window draws in the window's font.
+    HFONT DrawingFont(HFONT font) override { return font; }
+    bool DrawsOver() const override { return BoldFace(); }
+    // The second strike, laid out as the static control lays out its text (SS_LEFT with
+    // SS_NOPREFIX), in the colour it draws it in: the one its parent gives, grey while disabled.
+    void DrawOver(HDC dc) override {
+        const HWND window = WindowIfMade();
+        RECT area{};
+        GetClientRect(window, &area);
+        OffsetRect(&area, Form().Scale(1), 0);
+        SendMessageW(GetParent(window), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(window));
+        if (!IsWindowEnabled(window)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+        if (const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0))) SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        const std::wstring caption = WindowText(window);
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
+                  DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+    }
 };
 
 class Win32Frame : public Win32Control<IFrameWidget> {

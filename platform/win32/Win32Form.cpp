@@ -187,10 +187,9 @@ void Win32Form::SetFont(const TFont& font) {
 
 // Measured in a memory device context of the screen that holds the window's font, as a label
 // draws the text; without a font, in the system's, as a label without one does.
-int Win32Form::TextWidth(const std::wstring& text, bool bold) {
+int Win32Form::TextWidth(const std::wstring& text) {
     if (measuring_ == nullptr) measuring_ = CreateCompatibleDC(nullptr);
-    const HFONT font = bold ? BoldFont() : font_;
-    const HGDIOBJ previous = font != nullptr ? SelectObject(measuring_, font) : nullptr;
+    const HGDIOBJ previous = font_ != nullptr ? SelectObject(measuring_, font_) : nullptr;
     SIZE size{};
     GetTextExtentPoint32W(measuring_, text.c_str(), static_cast<int>(text.size()), &size);
     // The last letter's ink may reach a pixel past its advance ("w", "y", "f" in the faces

@@ -79,11 +79,43 @@ void TellTooltip(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
+// A widget that draws over its window: the control paints into the device context as it prints
+// itself, and the widget draws over that, in the update region when painting on the screen. The
+// control keeps drawing its background, text and disabled look itself, as it does unbold (an
+// owner-drawn one would have all of it drawn anew here).
+LRESULT PaintDrawnOver(HWND window, INotified& widget, UINT message, WPARAM wParam, LPARAM lParam) {
+    PAINTSTRUCT paint{};
+    const bool given = wParam != 0;
+    const HDC dc = given ? reinterpret_cast<HDC>(wParam) : BeginPaint(window, &paint);
+    CallOwnProcedure(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                     message == WM_PRINTCLIENT ? lParam : PRF_CLIENT | PRF_ERASEBKGND);
+    const int saved = SaveDC(dc);
+    widget.DrawOver(dc);
+    RestoreDC(dc, saved);
+    if (!given) EndPaint(window, &paint);
+    return 0;
+}
+
 // The focus the window keeps, the user's moves of it with the mouse, the click that a refused
-// move cancels (its press and its release), and the wheel that only the focused control takes.
+// move cancels (its press and its release), the wheel that only the focused control takes, and
+// what a widget draws over its window.
 LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsMouseMessage(message)) TellTooltip(window, message, wParam, lParam);
     switch (message) {
+        case WM_PAINT:
+        case WM_PRINTCLIENT:
+            if (INotified* self = Registered(window); self != nullptr && self->DrawsOver())
+                return PaintDrawnOver(window, *self, message, wParam, lParam);
+            break;
+        case WM_SETTEXT:
+        case WM_ENABLE: {
+            // A static control draws its new text or state at once, outside WM_PAINT: what is
+            // drawn over it is drawn again after it.
+            const LRESULT result = CallOwnProcedure(window, message, wParam, lParam);
+            if (const INotified* self = Registered(window); self != nullptr && self->DrawsOver())
+                InvalidateRect(window, nullptr, FALSE);
+            return result;
+        }
         case WM_SETFOCUS:
             if (const INotified* self = RegisteredAncestor(window)) self->Form().RememberFocus(self->Handle());
             break;

@@ -68,6 +68,10 @@ public:
     virtual HFONT DrawingFont(HFONT font) { return font; }
     // Has taken a new font, which may have changed what the font decides.
     virtual void FontChanged() {}
+    // Draws over what its window draws (see DrawOver): its window then paints through
+    // WM_PRINTCLIENT into the device context the widget draws over (Win32Input.cpp).
+    virtual bool DrawsOver() const { return false; }
+    virtual void DrawOver(HDC /*dc*/) {}
     // Its window's DPI has changed: the design's geometry is laid out anew.
     virtual void DpiChanged() {}
     // Shows a tooltip while the pointer rests on it.
@@ -129,9 +133,9 @@ public:
     HFONT BoldFont();
     int Dpi() const { return dpi_; }
     int Scale(int design) const { return MulDiv(design, dpi_, 96); }
-    // The width of a text in the window's font, or its bold face, in the window's pixels, the ink
-    // of its last letter included.
-    int TextWidth(const std::wstring& text, bool bold = false);
+    // The width of a text in the window's font, in the window's pixels, the ink of its last
+    // letter included.
+    int TextWidth(const std::wstring& text);
     // The tooltip window of the form's controls, made when first asked for.
     HWND Tooltip();
     // Null until it has been asked for.
@@ -225,7 +229,7 @@ protected:
     // The window's text (a caption, an editor's text): kept until the window is made.
     void SetWindowTextTo(const std::wstring& text);
     std::wstring CurrentText() const { return Made() ? WindowText(window_) : text_; }
-    // The window draws its text in the bold face of the window's font.
+    // The window draws its text bold: in the face DrawingFont gives for it.
     void SetBoldFace(bool bold);
     bool BoldFace() const { return bold_; }
 
@@ -291,8 +295,8 @@ LRESULT CALLBACK PictureProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 
 // ---------------------------------------------------------------- input and the message loop
 
-// Puts the focus, click, wheel and tooltip rules before a control's own window procedure
-// (Win32Input.cpp).
+// Puts the focus, click, wheel and tooltip rules, and what a widget draws over its window, before
+// a control's own window procedure (Win32Input.cpp).
 void Subclass(HWND window);
 // Tells the window that the user has moved the focus from one control to another; false when
 // the move did not stand.

@@ -159,6 +159,18 @@ private:
     bool open_ = false;
 };
 
+// The program's texts end their lines with a lone LF; on the clipboard, Windows programs expect
+// CR LF. A CR LF already there stays as it is.
+std::wstring WithWindowsLineEnds(const std::wstring& text) {
+    std::wstring ended;
+    ended.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n')));
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == L'\n' && (at == 0 || text[at - 1] != L'\r')) ended += L'\r';
+        ended += text[at];
+    }
+    return ended;
+}
+
 // The system makes the other text formats (CF_TEXT in the ANSI code page, CF_OEMTEXT) of the
 // Unicode text when a program asks for them.
 void PutOnClipboard(HWND owner, const std::wstring& text) {
@@ -229,7 +241,10 @@ public:
         return MakeListView(parent, events);
     }
 
-    void SetClipboardText(const std::string& text) override { PutOnClipboard(ClipboardOwner(), WideFromCp1252(text)); }
+    void SetClipboardText(const std::string& text) override {
+        PutOnClipboard(ClipboardOwner(), WithWindowsLineEnds(WideFromCp1252(text)));
+    }
+    // As the clipboard holds it: CR LF stays.
     std::string ClipboardText() const override { return Cp1252FromWide(TextOnClipboard(ClipboardOwner())); }
 
     void SetApplicationTitle(const std::string&) override {}

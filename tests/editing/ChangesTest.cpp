@@ -1,6 +1,7 @@
 // What differs from the backup, as the user meets it in the windows: the bold labels and record
 // list entries that follow every change, undo, paste and restore; the flags window's marks; and the
 // list of changes driven by the keyboard (its rows, going to a value, restoring rows, copying).
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -173,7 +174,10 @@ TEST_F(Changes, TheListNamesEveryDifferenceAndCopiesItForASpreadsheet) {
     }));
     std::string text;
     for (const auto& row : expected) text += row[0] + "\t" + row[1] + "\t" + row[2] + "\t" + row[3] + "\t" + row[4] + "\n";
-    EXPECT_EQ(Application->ClipboardText(), text);
+    // Windows' clipboard ends its lines with CR LF.
+    std::string copied = Application->ClipboardText();
+    copied.erase(std::remove(copied.begin(), copied.end(), '\r'), copied.end());
+    EXPECT_EQ(copied, text);
     EXPECT_FALSE(form->Editing.History().CanUndo()) << "copying changes nothing";
 }
 

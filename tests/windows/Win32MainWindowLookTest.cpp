@@ -116,14 +116,6 @@ std::string Describe(const TControl& control, const std::string& text) {
     return control.Name() + " \"" + text + "\"";
 }
 
-// A marked label or check box draws in the bold face of the window's font, which GDI makes of the
-// bitmap face by striking it twice.
-bool DrawsBold(const TControl& control) {
-    if (const auto* label = dynamic_cast<const TLabel*>(&control)) return label->Bold();
-    if (const auto* check = dynamic_cast<const TCheckBox*>(&control)) return check->Bold();
-    return false;
-}
-
 LOGFONTW LogFontOf(HFONT font) {
     LOGFONTW logFont{};
     GetObjectW(font, sizeof logFont, &logFont);
@@ -141,7 +133,18 @@ TEST_P(Win32MainWindowLook, EveryControlDrawsInTheWindowsFont) {
     EXPECT_EQ(font.lfHeight, -(11 * dpi_ / 96)) << "the design's 8 points, rounded down";
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
     for (TControl* control : Shown()) {
-        if (!DrawsBold(*control)) {
+        // A marked label draws bold by striking its caption twice in the window's font; a marked
+        // check box draws in the bold face of the font, which GDI makes of the bitmap face a pixel
+        // wider in every letter.
+        if (const auto* label = dynamic_cast<const TLabel*>(control)) {
+            EXPECT_EQ(FontOf(Handle(*label)), window) << label->Name();
+            if (!label->Caption().empty()) {
+                EXPECT_EQ(ShownBold(*label), label->Bold()) << label->Name();
+            }
+            continue;
+        }
+        const auto* check = dynamic_cast<const TCheckBox*>(control);
+        if (check == nullptr || !check->Bold()) {
             EXPECT_EQ(FontOf(Handle(*control)), window) << control->Name();
             continue;
         }
@@ -164,7 +167,8 @@ TEST_P(Win32MainWindowLook, EveryLabelStaysInItsParentAndClearOfItsNeighbours) {
         if (label == nullptr || label->Caption().empty()) continue;
         const HWND window = Handle(*label);
         const RECT bounds = PlaceIn(window);
-        EXPECT_GE(bounds.right - bounds.left, TextWidth(window, label->Caption()))
+        // A bold label strikes its caption a second time a pixel further right.
+        EXPECT_GE(bounds.right - bounds.left, TextWidth(window, label->Caption()) + (label->Bold() ? At(1) : 0))
             << Describe(*label, label->Caption());
         EXPECT_LE(bounds.right, Width(GetParent(window)) - At(3)) << Describe(*label, label->Caption());
         for (HWND neighbour = GetWindow(GetParent(window), GW_CHILD); neighbour != nullptr;

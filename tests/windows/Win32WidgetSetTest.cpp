@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/Cp1252.h"
 #include "platform/SysUtils.h"
 #include "tests/platform/ProbeForm.h"
 
@@ -260,55 +262,15 @@ TEST_F(Win32Widgets, AWindowOnAMonitorOfAnotherDpiIsLaidOutAnewForIt) {
 
 // ---------------------------------------------------------------- bold texts
 
-// A window's client area as the window draws it into a bitmap of its own (WM_PRINTCLIENT).
-class DrawnClient {
-public:
-    explicit DrawnClient(HWND window) {
-        RECT client{};
-        GetClientRect(window, &client);
-        width_ = client.right;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = client.right;
-        info.bmiHeader.biHeight = -client.bottom;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        HDC dc = CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        const HGDIOBJ old = SelectObject(dc, bitmap);
-        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-        GdiFlush();
-        const auto* bgra = static_cast<const std::uint8_t*>(bits);
-        for (long pixel = 0; pixel < static_cast<long>(client.right) * client.bottom; ++pixel)
-            pixels_.push_back(RGB(bgra[4 * pixel + 2], bgra[4 * pixel + 1], bgra[4 * pixel]));
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    COLORREF At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    // The rightmost column of a box with a pixel of another colour than `background`; -1 for none.
-    int RightmostInk(const RECT& box, COLORREF background) const {
-        for (int x = box.right - 1; x >= box.left; --x)
-            for (int y = box.top; y < box.bottom; ++y)
-                if (At(x, y) != background) return x;
-        return -1;
-    }
-
-private:
-    int width_ = 0;
-    std::vector<COLORREF> pixels_;
-};
-
 RECT EntryBox(HWND list, int index) {
     RECT entry{};
     SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&entry));
     return entry;
 }
 
-// The label is made bold once its window shows, the check box before: either way the bold face
-// of the window's font, made anew with the font at another DPI and when the font is set again.
+// The label is made bold once its window shows, the check box before. The label strikes its
+// caption twice in the window's font, the check box draws in the bold face of it, made anew with
+// the font at another DPI and when the font is set again.
 TEST_F(Win32Widgets, BoldCaptionsStayBoldAtAnotherScaleAndInTheWindowsNewFont) {
     form->SetFont({"Tahoma", -11});
     TLabel& label = form->Edit2->EditLabel();
@@ -321,28 +283,32 @@ TEST_F(Win32Widgets, BoldCaptionsStayBoldAtAnotherScaleAndInTheWindowsNewFont) {
     label.SetBold(true);
     EXPECT_GT(label.Width(), plainWidth) << "fitted to its caption in bold";
 
-    const auto expectBold = [&](const char* step, LONG fontHeight) {
+    const auto expectBold = [&](const char* step, int dpi) {
         SCOPED_TRACE(step);
+        const LONG fontHeight = -(11 * dpi / 96);
         EXPECT_TRUE(ShownBold(label));
         EXPECT_TRUE(ShownBold(*form->Check));
         EXPECT_FALSE(ShownBold(*form->Edit2)) << "the editor beside stays plain";
+        EXPECT_EQ(SendMessageW(Handle(label), WM_GETFONT, 0, 0), SendMessageW(Handle(*form->Edit2), WM_GETFONT, 0, 0))
+            << "the label strikes the window's own font twice";
         EXPECT_EQ(FontHeightOf(Handle(label)), fontHeight);
         EXPECT_EQ(FontHeightOf(Handle(*form->Check)), fontHeight);
         const RECT place = PlaceIn(Handle(label));
-        EXPECT_GE(place.right - place.left, DrawnWidth(Handle(label), caption)) << "the label fits its bold caption";
+        EXPECT_GE(place.right - place.left, DrawnWidth(Handle(label), caption) + MulDiv(1, dpi, 96))
+            << "the label fits its caption struck twice";
     };
-    expectBold("set", -Px(11));
+    expectBold("set", Px(96));
     const HWND window = Handle(*form);
     RECT before{};
     GetWindowRect(window, &before);
     TellDpi(*form, 192, RECT{20, 30, 20 + 2 * (before.right - before.left), 30 + 2 * (before.bottom - before.top)});
     Process();
-    expectBold("at twice the DPI", -22);
+    expectBold("at twice the DPI", 192);
     form->SetFont({"Tahoma", -11});
-    expectBold("the window's font set again", -22);
+    expectBold("the window's font set again", 192);
     TellDpi(*form, Px(96), before);
     Process();
-    expectBold("back at the first DPI", -Px(11));
+    expectBold("back at the first DPI", Px(96));
 
     label.SetBold(false);
     form->Check->SetBold(false);
@@ -350,6 +316,117 @@ TEST_F(Win32Widgets, BoldCaptionsStayBoldAtAnotherScaleAndInTheWindowsNewFont) {
     EXPECT_FALSE(ShownBold(*form->Check));
     EXPECT_EQ(label.Width(), plainWidth);
     EXPECT_EQ(Take(), Events{});
+}
+
+// Where a label draws ink, any colour but the window's button face it is drawn on, and the
+// darkest ink, the colour of the text where it covers a pixel whole (the font may be drawn
+// smoothed at some sizes, blending its edges with what lies below): as the label draws itself
+// when asked, or as it shows on the screen.
+struct Ink {
+    std::set<std::pair<int, int>> places;
+    COLORREF darkest = RGB(255, 255, 255);
+};
+
+Ink InkOf(const TLabel& label, DrawnClient::From from = DrawnClient::From::Window) {
+    const DrawnClient drawn(Handle(label), from);
+    const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    const auto lightness = [](COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour); };
+    Ink ink;
+    for (int y = 0; y < drawn.Height(); ++y)
+        for (int x = 0; x < drawn.Width(); ++x) {
+            const COLORREF colour = drawn.At(x, y);
+            if (colour == background) continue;
+            ink.places.insert({x, y});
+            if (lightness(colour) < lightness(ink.darkest)) ink.darkest = colour;
+        }
+    return ink;
+}
+
+// A bold label strikes its caption twice in the window's own font, the second time a pixel
+// further right at the window's scale: its ink is the plain label's and the same again that much
+// further right, in the same colour, enabled or not. It is that much wider, and no more.
+TEST_F(Win32Widgets, ABoldLabelStrikesItsCaptionTwiceAPixelApartAtEveryScale) {
+    form->SetFont({"MS Sans Serif", -11});
+    TLabel& label = form->Edit2->EditLabel();
+    label.SetCaption("Mass of the car");
+    ASSERT_TRUE(ShowActive(*form));
+    const HWND window = Handle(*form);
+    RECT first{};
+    GetWindowRect(window, &first);
+
+    const auto expectStruckTwice = [&](const char* step, int dpi) {
+        SCOPED_TRACE(step);
+        const int offset = MulDiv(1, dpi, 96);
+        for (const bool enabled : {true, false}) {
+            SCOPED_TRACE(enabled ? "enabled" : "disabled");
+            label.SetEnabled(enabled);
+            label.SetBold(false);
+            const int plainWidth = label.Width();
+            const Ink plain = InkOf(label);
+            ASSERT_FALSE(plain.places.empty()) << "the caption is drawn";
+            EXPECT_FALSE(ShownBold(label));
+
+            label.SetBold(true);
+            const Ink bold = InkOf(label);
+            std::set<std::pair<int, int>> twice = plain.places;
+            for (const auto& [x, y] : plain.places) twice.insert({x + offset, y});
+            EXPECT_EQ(bold.places, twice) << "struck again " << offset << " pixels further right";
+            EXPECT_EQ(bold.darkest, plain.darkest) << "in the same colour";
+            EXPECT_EQ(plain.darkest, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+            EXPECT_TRUE(ShownBold(label));
+            EXPECT_EQ(SendMessageW(Handle(label), WM_GETFONT, 0, 0),
+                      SendMessageW(Handle(*form->Edit2), WM_GETFONT, 0, 0))
+                << "in the window's own font";
+            // The offset in the design's pixels, as the label's width rounds it up.
+            EXPECT_GE(label.Width() - plainWidth, offset * 96 / dpi);
+            EXPECT_LE(label.Width() - plainWidth, (offset * 96 + dpi - 1) / dpi);
+        }
+    };
+    const auto moveTo = [&](int dpi) {
+        const RECT suggested{20, 30, 20 + MulDiv(first.right - first.left, dpi, Px(96)),
+                             30 + MulDiv(first.bottom - first.top, dpi, Px(96))};
+        TellDpi(*form, dpi, suggested);
+        Process();
+    };
+    expectStruckTwice("at the system's DPI", Px(96));
+    moveTo(192);
+    expectStruckTwice("at twice the DPI", 192);
+    form->SetFont({"MS Sans Serif", -11});
+    expectStruckTwice("the window's font set again", 192);
+    moveTo(144);
+    expectStruckTwice("at 150 %", 144);
+    moveTo(Px(96));
+    expectStruckTwice("back at the system's DPI", Px(96));
+    EXPECT_EQ(Take(), Events{});
+}
+
+// The static control draws a new caption, and its new state, at once rather than when it is
+// painted: on the screen, a bold label shows them struck twice all the same.
+TEST_F(Win32Widgets, ABoldLabelShowsANewCaptionAndStateStruckTwice) {
+    form->SetFont({"MS Sans Serif", -11});
+    TLabel& label = form->Edit2->EditLabel();
+    label.SetCaption("Mass of the car");
+    label.SetBold(true);
+    ASSERT_TRUE(ShowActive(*form));
+    const struct {
+        const char* step;
+        std::function<void()> change;
+    } changes[] = {
+        {"a shorter caption", [&] { label.SetCaption("Mass"); }},
+        {"disabled", [&] { label.SetEnabled(false); }},
+        {"enabled again", [&] { label.SetEnabled(true); }},
+        {"a longer caption", [&] { label.SetCaption("Mass of the whole car"); }},
+    };
+    for (const auto& [step, change] : changes) {
+        SCOPED_TRACE(step);
+        change();
+        Process();
+        UpdateWindow(Handle(*form));
+        const Ink shown = InkOf(label, DrawnClient::From::Screen);
+        EXPECT_FALSE(shown.places.empty()) << "the caption shows";
+        EXPECT_EQ(shown.places, InkOf(label).places) << "on the screen as the label draws itself";
+        EXPECT_TRUE(ShownBold(label));
+    }
 }
 
 // The list box draws its entries itself: a bold one is wider than the same text plain, in the
@@ -691,6 +768,33 @@ TEST(Win32Clipboard, HoldsUnicodeTextForOtherProgramsAndReadsTheirsInCodePage125
     EXPECT_EQ(widgets.ClipboardText(), "");
     widgets.SetClipboardText("");
     EXPECT_EQ(widgets.ClipboardText(), "");
+}
+
+// The program ends its lines with a lone LF, Windows programs with CR LF: every line goes onto the
+// clipboard ended with CR LF, and comes back as the clipboard holds it, whoever put it there.
+TEST(Win32Clipboard, HoldsEveryLineEndedWithCrLfAndReadsLinesAsHeld) {
+    IWidgetSet& widgets = Application->WidgetSet();
+    const struct {
+        const char* set;
+        const wchar_t* held;
+    } texts[] = {
+        {"one\ntwo", L"one\r\ntwo"},
+        {"one\r\ntwo", L"one\r\ntwo"},
+        {"\none\n", L"\r\none\r\n"},
+        {"one\n\ntwo", L"one\r\n\r\ntwo"},
+        {"one\r\n\ntwo\n", L"one\r\n\r\ntwo\r\n"},
+        {"one\n\rtwo", L"one\r\n\rtwo"},
+        {"one\rtwo", L"one\rtwo"},
+        {"Rad\tMasse\n\x80 5\t1650.0\n", L"Rad\tMasse\r\n\u20ac 5\t1650.0\r\n"},
+    };
+    for (const auto& [set, held] : texts) {
+        SCOPED_TRACE(set);
+        widgets.SetClipboardText(set);
+        EXPECT_EQ(TextOnTheClipboard(), held);
+        EXPECT_EQ(widgets.ClipboardText(), Cp1252FromWide(held));
+    }
+    PutOnTheClipboard(L"one\ntwo\r\nthree");
+    EXPECT_EQ(widgets.ClipboardText(), "one\ntwo\r\nthree");
 }
 
 // Another program keeps the clipboard open (here a thread of the test's, which Windows tells

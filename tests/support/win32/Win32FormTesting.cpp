@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -234,6 +235,52 @@ int DrawnWidth(HWND window, const std::wstring& text) {
     return size.cx;
 }
 
+DrawnClient::DrawnClient(HWND window, From from)
+    : DrawnClient(window, [window, from](HDC dc) {
+          if (from == From::Window) {
+              SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+              return;
+          }
+          RECT client{};
+          GetClientRect(window, &client);
+          HDC screen = GetDC(window);
+          BitBlt(dc, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+          ReleaseDC(window, screen);
+      }) {}
+
+DrawnClient::DrawnClient(HWND window, const std::function<void(HDC)>& draw) {
+    RECT client{};
+    GetClientRect(window, &client);
+    width_ = client.right;
+    height_ = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    draw(dc);
+    GdiFlush();
+    const auto* bgra = static_cast<const std::uint8_t*>(bits);
+    for (long pixel = 0; pixel < static_cast<long>(width_) * height_; ++pixel)
+        pixels_.push_back(RGB(bgra[4 * pixel + 2], bgra[4 * pixel + 1], bgra[4 * pixel]));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+int DrawnClient::RightmostInk(const RECT& box, COLORREF background) const {
+    for (int x = box.right - 1; x >= box.left; --x)
+        for (int y = box.top; y < box.bottom; ++y)
+            if (At(x, y) != background) return x;
+    return -1;
+}
+
 // ---------------------------------------------------------------- the user, as FormTesting.h has them
 
 bool ShowActive(TForm& form) {
@@ -394,12 +441,42 @@ void TypeInto(TControl& editor, const std::string& text) {
 
 std::string ShownText(const TControl& control) { return Utf8(WindowTextOf(Handle(control))); }
 
-// The font the control's window draws in; a window given none draws in the system's.
+// A control draws bold in the bold face of its font (a window given none draws in the system's);
+// a label, a static control, by striking its caption a second time further right in its own
+// font: it then draws all the ink the static control draws of itself (its class's window
+// procedure, below the widget set's) and more. A label without a caption draws nothing, bold or
+// not.
 bool ShownBold(const TControl& control) {
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(control), WM_GETFONT, 0, 0));
+    const HWND window = Handle(control);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
     LOGFONTW face{};
     GetObjectW(font != nullptr ? font : GetStockObject(SYSTEM_FONT), sizeof face, &face);
-    return face.lfWeight >= FW_BOLD;
+    if (face.lfWeight >= FW_BOLD) return true;
+    wchar_t name[16]{};
+    GetClassNameW(window, name, 16);
+    if (lstrcmpiW(name, L"Static") != 0) return false;
+
+    const DrawnClient drawn(window);
+    const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
+    const DrawnClient once(window, [window, own](HDC dc) {
+        CallWindowProcW(own, window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    });
+    HDC windowDc = GetDC(window);
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(window), WM_CTLCOLORSTATIC,
+                                                             reinterpret_cast<WPARAM>(windowDc),
+                                                             reinterpret_cast<LPARAM>(window)));
+    ReleaseDC(window, windowDc);
+    LOGBRUSH background{};
+    GetObjectW(brush, sizeof background, &background);
+    bool more = false;
+    for (int y = 0; y < drawn.Height(); ++y)
+        for (int x = 0; x < drawn.Width(); ++x) {
+            const bool inkDrawn = drawn.At(x, y) != background.lbColor;
+            const bool inkOnce = once.At(x, y) != background.lbColor;
+            if (inkOnce && !inkDrawn) return false;
+            more = more || (inkDrawn && !inkOnce);
+        }
+    return more;
 }
 
 // The list box draws its entries itself, in bold for those whose item data says so.

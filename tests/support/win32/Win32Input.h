@@ -5,7 +5,9 @@
 
 #include "platform/win32/Win32Widgets.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Controls.h"
 
@@ -32,5 +34,26 @@ std::wstring WindowTextOf(HWND window);
 RECT PlaceIn(HWND window);
 // The width a text takes in a window's own font, in the display's pixels.
 int DrawnWidth(HWND window, const std::wstring& text);
+
+// A window's client area drawn into a bitmap of its own: as the window draws it when asked
+// (WM_PRINTCLIENT), as it shows on the screen now, or as `draw` draws into a device context of
+// its size.
+class DrawnClient {
+public:
+    enum class From { Window, Screen };
+    explicit DrawnClient(HWND window, From from = From::Window);
+    DrawnClient(HWND window, const std::function<void(HDC)>& draw);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    COLORREF At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    // The rightmost column of a box with a pixel of another colour than `background`; -1 for none.
+    int RightmostInk(const RECT& box, COLORREF background) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<COLORREF> pixels_;
+};
+
 // The thread's shown message box or open dialog; null when none is shown.
 HWND ShownDialog();
