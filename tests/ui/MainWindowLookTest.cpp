@@ -18,7 +18,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <sstream>
 #include <tuple>
 
 #include "platform/qt/QtText.h"
@@ -29,44 +28,14 @@
 
 namespace {
 
-// A shipped language file, and what is shown: the first record of a section (a car, a boat, a
-// bike or an aircraft, each kind of line with controls of its own), or the flags window, with
-// the note on its kind bits or with the text for a token that is no word; then, against a backup
-// in which every value differs, the car and the boat with every label bold, the flags window with
-// every flag bold, and the list of changes.
+// A shipped language file, and what is shown (StartedEditor::StartAndShowLook).
 using Look = std::tuple<const char*, int>;
-const char* const ShownNames[] = {"Vehicles",      "Boats",       "Bikes",
-                                  "Aircraft",      "FlagsWindow", "FlagsWindowWithoutAWord",
-                                  "VehiclesMarked", "BoatsMarked", "FlagsWindowMarked",
-                                  "ChangesList"};
-constexpr int MarkedLooks = 6;
 
 class MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
         PrepareLanguage(std::get<0>(GetParam()));
-        const int shown = std::get<1>(GetParam());
-        if (shown < MarkedLooks)
-            StartWith(GameShaped);
-        else
-            StartWith(GameShaped, AllValuesSeven(GameShaped));
-        window_ = form;
-        if (shown >= 1 && shown <= 3) ChooseEntry(*form->ComboBox1, shown);
-        if (shown == 4 || shown == 5) {
-            Form3->PrepareFlags(shown == 4 ? "30004" : "xyz", form->AddedTexts);
-            window_ = Form3;
-        }
-        if (shown == 6) ASSERT_TRUE(ShownBold(form->LabeledEdit1->EditLabel())) << "every value is marked";
-        if (shown == 7) ChooseEntry(*form->ComboBox1, 1);
-        if (shown == 8) {
-            Form3->PrepareFlags("FFFFFFF", form->AddedTexts, "0");
-            window_ = Form3;
-        }
-        if (shown == 9) {
-            Form4->PrepareChanges(form->ChangesSource(), form->AddedTexts);
-            ASSERT_TRUE(ShowActive(*Form4));
-            window_ = Form4;
-        }
+        window_ = StartAndShowLook(std::get<1>(GetParam()));
     }
     void TearDown() override {
         if (Form4 != nullptr) Form4->Hide();
@@ -264,12 +233,12 @@ TEST_F(MainWindowOnTwoScreens, TakesTheFaceThatDrawsSharplyOnTheScreenItMovesTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, MainWindowLook,
-                         testing::Combine(testing::Values("English.txt", "German.txt"), testing::Range(0, 10)),
+                         testing::Combine(testing::Values("English.txt", "German.txt"), testing::Range(0, StartedEditor::LookCount)),
                          [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
                              for (const char* c = std::get<0>(info.param); *c != '\0' && *c != '.'; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name + ShownNames[std::get<1>(info.param)];
+                             return name + StartedEditor::LookNames[std::get<1>(info.param)];
                          });
 
 }  // namespace

@@ -20,44 +20,14 @@ namespace {
 struct Look {
     const char* language;
     int dpi;    // 0: the system's
-    int shown;  // the first record of a section (0 to 3: vehicles, boats, bikes, aircraft), or the
-                // flags window with the note on its kind bits (4) or for a token that is no word (5);
-                // against a backup in which every value differs, the car (6) and the boat (7) with
-                // every label bold, the flags window with every flag bold (8), the list of changes (9)
+    int shown;  // what is shown (StartedEditor::StartAndShowLook)
 };
-
-const char* const ShownNames[] = {"Vehicles",       "Boats",       "Bikes",
-                                  "Aircraft",       "FlagsWindow", "FlagsWindowWithoutAWord",
-                                  "VehiclesMarked", "BoatsMarked", "FlagsWindowMarked",
-                                  "ChangesList"};
-constexpr int MarkedLooks = 6;
 
 class Win32MainWindowLook : public StartedEditor, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
         PrepareLanguage(GetParam().language);
-        const int shown = GetParam().shown;
-        if (shown < MarkedLooks)
-            StartWith(GameShaped);
-        else
-            StartWith(GameShaped, AllValuesSeven(GameShaped));
-        window_ = form;
-        if (shown >= 1 && shown <= 3) ChooseEntry(*form->ComboBox1, shown);
-        if (shown == 4 || shown == 5) {
-            Form3->PrepareFlags(shown == 4 ? "30004" : "xyz", form->AddedTexts);
-            window_ = Form3;
-        }
-        if (shown == 6) ASSERT_TRUE(form->LabeledEdit1->EditLabel().Bold()) << "every value is marked";
-        if (shown == 7) ChooseEntry(*form->ComboBox1, 1);
-        if (shown == 8) {
-            Form3->PrepareFlags("FFFFFFF", form->AddedTexts, "0");
-            window_ = Form3;
-        }
-        if (shown == 9) {
-            Form4->PrepareChanges(form->ChangesSource(), form->AddedTexts);
-            ASSERT_TRUE(ShowActive(*Form4));
-            window_ = Form4;
-        }
+        window_ = StartAndShowLook(GetParam().shown);
         dpi_ = GetParam().dpi != 0 ? GetParam().dpi : Px(96);
         if (GetParam().dpi != 0) MoveToMonitorOf(dpi_);
     }
@@ -237,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook,
                              std::string name;
                              for (const char* c = info.param.language; *c != '\0' && *c != '.'; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             if (info.param.shown != 0) name += ShownNames[info.param.shown];
+                             if (info.param.shown != 0) name += StartedEditor::LookNames[info.param.shown];
                              if (info.param.dpi != 0) name += "MovedTo" + std::to_string(info.param.dpi) + "Dpi";
                              return name;
                          });

@@ -62,6 +62,30 @@ void StartedEditor::StartWith(const std::vector<std::string>& lines, const std::
     NameMessageSlots();
 }
 
+TForm* StartedEditor::StartAndShowLook(int look) {
+    constexpr int marked = 6;
+    if (look < marked)
+        StartWith(GameShaped);
+    else
+        StartWith(GameShaped, AllValuesSeven(GameShaped));
+    if (look >= 1 && look <= 3) ChooseEntry(*form->ComboBox1, look);
+    if (look == 7) ChooseEntry(*form->ComboBox1, 1);
+    if (look == 6) EXPECT_TRUE(form->LabeledEdit1->EditLabel().Bold()) << "every value is marked";
+    if (look == 4 || look == 5 || look == 8) {
+        if (look == 8)
+            Form3->PrepareFlags("FFFFFFF", form->AddedTexts, "0");
+        else
+            Form3->PrepareFlags(look == 4 ? "30004" : "xyz", form->AddedTexts);
+        return Form3;
+    }
+    if (look == 9) {
+        Form4->PrepareChanges(form->ChangesSource(), form->AddedTexts);
+        EXPECT_TRUE(ShowActive(*Form4));
+        return Form4;
+    }
+    return form;
+}
+
 void StartedEditor::NameMessageSlots() {
     for (int slot = 0; slot < MessageSlot::Count; ++slot) form->MessageTexts[slot] = Slot(slot);
 }

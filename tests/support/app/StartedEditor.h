@@ -47,6 +47,18 @@ public:
     void StartWith(const std::vector<std::string>& lines);
     // The same, with this backup beside the handling file (as the first setup leaves one).
     void StartWith(const std::vector<std::string>& lines, const std::vector<std::string>& backupLines);
+    // What a look test shows (LookNames), in the language prepared: the first record of a section
+    // (0 to 3: a car, a boat, a bike, an aircraft, each kind of line with controls of its own), or
+    // the flags window with the note on its kind bits (4) or the text for a token that is no word
+    // (5); then, against a backup in which every value differs, the car (6) and the boat (7) with
+    // every label bold, the flags window with every flag bold (8), and the list of changes (9).
+    // Starts the editor and returns the window that shows it.
+    TForm* StartAndShowLook(int look);
+    static constexpr int LookCount = 10;
+    static constexpr const char* LookNames[LookCount] = {
+        "Vehicles",       "Boats",       "Bikes",       "Aircraft",   "FlagsWindow", "FlagsWindowWithoutAWord",
+        "VehiclesMarked", "BoatsMarked", "FlagsWindowMarked", "ChangesList"};
+
     // The text StartWith gives a message slot: "slot 6" for MessageSlot::SaveFailedText.
     static std::string Slot(int slot) { return "slot " + std::to_string(slot); }
     // Gives every message slot the text Slot names it by.
