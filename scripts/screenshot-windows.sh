@@ -36,19 +36,22 @@ cd "$work"
 xvfb-run -a -s "-screen 0 $screen" bash -c '
   "$0" "$1" & app=$!
   sleep 6
+  # The program keeps its other windows hidden, some under the caption of the main window: only
+  # the visible ones count.
   title="GTA VC - Wendrix v1.0"
   if [ "$3" = changes ]; then
-    xdotool search --sync --name "GTA VC - Wendrix" windowfocus --sync key ctrl+d
+    xdotool search --sync --onlyvisible --name "$title" windowfocus --sync key ctrl+d
     sleep 3
-    title=$(xwininfo -root -tree | grep -oE "\"(Changes from the backup|Änderungen gegenüber der Sicherung)\"" | head -1 | tr -d "\"")
+    title="(Changes from the backup|Änderungen gegenüber der Sicherung)"
   elif [ "$3" -gt 0 ]; then
-    xdotool search --sync --name "GTA VC - Wendrix" windowfocus --sync
+    xdotool search --sync --onlyvisible --name "$title" windowfocus --sync
     for _ in $(seq "$3"); do xdotool key Down; done
     sleep 2
   fi
   # The window as Wine draws it, frame included: its size and its place on the screen.
-  geometry=$(xwininfo -root -tree | grep -F "\"$title\"" | awk "{ print \$(NF-1), \$NF }" | head -1)
-  size=${geometry%% *}
-  place=${geometry##* }
-  import -window root -crop "${size%%+*}${place}" +repage "$2"
+  window=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  size="${WIDTH}x${HEIGHT}"
+  place="+${X}+${Y}"
+  import -window root -crop "${size}${place}" +repage "$2"
   kill $app' "$repo/scripts/wine-run.sh" "$repo/build/windows/wendrix-1.0-windows-x64/wendrix.exe" "$out" "$section"

@@ -46,13 +46,13 @@ xvfb-run -a -s "-screen 0 $(scaled 800)x$(scaled 560)x24" bash -c '
     crop="${geometry%% *}"
     crop="${crop%%+*}${geometry##* }"
   elif [ "$2" = changes ]; then
-    xdotool search --sync --name "GTA VC - Wendrix" windowfocus --sync key ctrl+d
+    xdotool search --sync --onlyvisible --name "GTA VC - Wendrix" windowfocus --sync key ctrl+d
     sleep 2
     geometry=$(xwininfo -root -tree | grep -E "\"(Changes from the backup|Änderungen gegenüber der Sicherung)\"" | awk "{ print \$(NF-1), \$NF }" | head -1)
     crop="${geometry%% *}"
     crop="${crop%%+*}${geometry##* }"
   elif [ "$2" -gt 0 ]; then
-    xdotool search --sync --name "GTA VC - Wendrix" windowfocus --sync
+    xdotool search --sync --onlyvisible --name "GTA VC - Wendrix" windowfocus --sync
     for _ in $(seq "$2"); do xdotool key Down; done
     sleep 1
   fi
