@@ -28,24 +28,7 @@ void CloseDropDown(const TControl& box) {
 }
 
 // The tooltip window of a form; null when it has none.
-HWND TooltipOf(const TForm& form) {
-    struct Search {
-        HWND owner;
-        HWND tooltip = nullptr;
-    } search{Handle(form)};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& found = *reinterpret_cast<Search*>(data);
-            wchar_t name[64]{};
-            GetClassNameW(window, name, 64);
-            if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0 || GetWindow(window, GW_OWNER) != found.owner) return TRUE;
-            found.tooltip = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.tooltip;
-}
+HWND TooltipOf(const TForm& form) { return TooltipOwnedBy(Handle(form)); }
 
 // The text the tooltip of a control's window shows for it; empty when it shows none.
 std::wstring HintShownFor(const TControl& control) {

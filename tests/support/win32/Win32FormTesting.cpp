@@ -48,25 +48,6 @@ COMBOBOXINFO ComboBoxInfo(const TControl& box) {
     return info;
 }
 
-// The tooltip window a top-level window owns; null when it has none.
-HWND TooltipOwnedBy(HWND owner) {
-    struct Search {
-        HWND owner;
-        HWND tooltip = nullptr;
-    } search{owner};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& found = *reinterpret_cast<Search*>(data);
-            wchar_t name[64]{};
-            GetClassNameW(window, name, 64);
-            if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0 || GetWindow(window, GW_OWNER) != found.owner) return TRUE;
-            found.tooltip = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.tooltip;
-}
 
 HWND ListViewOf(const TControl& listView) {
     const HWND view = Handle(listView);
@@ -98,6 +79,26 @@ std::wstring ItemText(HWND view, int row, int column) {
 }
 
 }  // namespace
+
+// The tooltip window a top-level window owns; null when it has none.
+HWND TooltipOwnedBy(HWND owner) {
+    struct Search {
+        HWND owner;
+        HWND tooltip = nullptr;
+    } search{owner};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& found = *reinterpret_cast<Search*>(data);
+            wchar_t name[64]{};
+            GetClassNameW(window, name, 64);
+            if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0 || GetWindow(window, GW_OWNER) != found.owner) return TRUE;
+            found.tooltip = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.tooltip;
+}
 
 // ---------------------------------------------------------------- the finer steps
 

@@ -57,3 +57,5 @@ private:
 
 // The thread's shown message box or open dialog; null when none is shown.
 HWND ShownDialog();
+// The tooltip window a top-level window owns; null when it has none.
+HWND TooltipOwnedBy(HWND owner);
