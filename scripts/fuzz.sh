@@ -6,7 +6,7 @@ set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$repo/build/fuzz"
 seconds="${1:-30}"
-targets=(fuzz_record_line fuzz_number fuzz_text_list fuzz_jpeg fuzz_sections)
+targets=(fuzz_record_line fuzz_number fuzz_text_list fuzz_jpeg fuzz_sections fuzz_file_check)
 handling="$repo/examples/game/data/handling.cfg"
 
 "$repo/scripts/install-packages.sh" fuzz
@@ -27,7 +27,7 @@ seed_corpus() {
   local target="$1" corpus="$2"
   case "$target" in
     fuzz_jpeg) cp "$repo/resources/credits.jpg" "$corpus/seed-credits.jpg" ;;
-    fuzz_sections | fuzz_text_list) cp "$handling" "$corpus/seed-handling.cfg" ;;
+    fuzz_sections | fuzz_text_list | fuzz_file_check) cp "$handling" "$corpus/seed-handling.cfg" ;;
     fuzz_record_line) seed_record_lines "$corpus" ;;
     fuzz_number) printf '%s' 1200.0 >"$corpus/seed-1"; printf '%s' -0,15 >"$corpus/seed-2" ;;
   esac
