@@ -14,6 +14,16 @@ mkdir "$home"
 run_launcher HOME="$home" "$launcher" "two words" "" '$HOME'
 expect_started_in "$home/.local/share/wendrix" "two words" "" '$HOME'
 
+# The command line's own answers run where the launcher was started, the settings folder left
+# unmade: --check reads the file names it is given from there.
+for option in --check --help --version; do
+  home="$tmp/home-command-line$option"
+  mkdir "$home"
+  run_launcher HOME="$home" "$launcher" "$option" "handling.cfg"
+  expect_started_in "$tmp/elsewhere" "$option" "handling.cfg"
+  [ ! -e "$home/.local" ] || fail "$option made the settings folder"
+done
+
 # An absolute XDG_DATA_HOME is the base; the home folder is left alone.
 home="$tmp/home-xdg"
 mkdir "$home"
