@@ -52,6 +52,8 @@ xserver=$!
 watched=$xserver
 wait_for 20 "the X server's start" test -s "$tmp/display"
 export DISPLAY=":$(cat "$tmp/display")"
+# A client connects before the program does: the server takes connections, not only a number.
+wait_for 20 "the X server's first connection" xdpyinfo >/dev/null 2>&1
 
 "$repo/scripts/prepare-work-folder.sh" "$start" >/dev/null || fail "could not prepare the start folder"
 cp "$handling" "$tmp/before.cfg"
