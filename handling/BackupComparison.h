@@ -35,6 +35,12 @@ struct TRecordDifference {
     bool New = false;
     std::vector<TValueDifference> Values;
     bool Differs() const { return New || !Values.empty(); }
+    // The difference of a token's value; null when that value is as the backup has it.
+    const TValueDifference* ValueOf(int token) const {
+        for (const TValueDifference& value : Values)
+            if (value.Token == token) return &value;
+        return nullptr;
+    }
 };
 
 class TBackupComparison {

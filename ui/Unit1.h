@@ -36,6 +36,9 @@ inline constexpr int ValueEditorCount = 26;
 inline constexpr int KindEditorCount = 18;
 
 class TForm1 : public TForm, private IEditingView {
+    // Names the values of the list of changes as the window's controls name them.
+    friend class TWindowChangeTexts;
+
 public:
     // Builds the window and its controls as designed; FormCreate runs once the application
     // has finished the construction.

@@ -8,20 +8,16 @@
 #include "ui/ControlBindings.h"
 #include "ui/Unit1.h"
 
-namespace {
-
 // The list's texts in the shown language, as the main window's controls name values.
 class TWindowChangeTexts : public IChangeTexts {
 public:
-    TWindowChangeTexts(const TForm1& form, std::function<std::string(TRecordKind, int)> label,
-                       std::function<std::string(TRecordKind, int, const std::string&)> value)
-        : form_(form), label_(std::move(label)), value_(std::move(value)) {}
+    explicit TWindowChangeTexts(const TForm1& form) : form_(form) {}
     std::string SectionName(int section) const override {
         return section < form_.ComboBox1->Items.Count() ? form_.ComboBox1->Items[section] : std::string();
     }
-    std::string ValueName(TRecordKind kind, int token) const override { return label_(kind, token); }
+    std::string ValueName(TRecordKind kind, int token) const override { return form_.FieldLabel(kind, token); }
     std::string ValueText(TRecordKind kind, int token, const std::string& value) const override {
-        return value_(kind, token, value);
+        return form_.ShownValueText(kind, token, value);
     }
     std::string FlagName(int bit) const override {
         const std::vector<THandlingFlag>& flags = HandlingFlags();
@@ -35,11 +31,7 @@ public:
 private:
     const std::string& Text(int line) const { return form_.AddedTexts.at(static_cast<std::size_t>(line)); }
     const TForm1& form_;
-    std::function<std::string(TRecordKind, int)> label_;
-    std::function<std::string(TRecordKind, int, const std::string&)> value_;
 };
-
-}  // namespace
 
 void TForm1::LoadBackup() { Editing.LoadBackup(HandlingBackupPath(SettingsLines.Get(0))); }
 
@@ -54,9 +46,8 @@ void TForm1::MarkShownValues() {
     // The backup's value of a token of the shown record that differs; null for none.
     const auto backupOf = [&](TRecordKind kind, int token) -> const std::string* {
         if (!Editing.RecordShown() || kind != shown || kind != difference.Kind) return nullptr;
-        for (const TValueDifference& value : difference.Values)
-            if (value.Token == token) return &value.Backup;
-        return nullptr;
+        const TValueDifference* value = difference.ValueOf(token);
+        return value != nullptr ? &value->Backup : nullptr;
     };
     const auto mark = [&](TRecordKind kind, int token, TControl& control, TLabel* label, TCheckBox* check) {
         const std::string* backup = backupOf(kind, token);
@@ -107,12 +98,7 @@ void TForm1::ChangesButtonClick() {
 
 TForm4::TSource TForm1::ChangesSource() {
     const std::string& problem = Editing.BackupProblem();
-    const auto rows = [this] {
-        const TWindowChangeTexts texts(
-            *this, [this](TRecordKind kind, int token) { return FieldLabel(kind, token); },
-            [this](TRecordKind kind, int token, const std::string& value) { return ShownValueText(kind, token, value); });
-        return ChangeRowsOf(Editing, texts);
-    };
+    const auto rows = [this] { return ChangeRowsOf(Editing, TWindowChangeTexts(*this)); };
     const auto restore = [this](const std::vector<TValuePlace>& places) { Editing.RestoreBackupValues(places); };
     return {rows, restore,
             problem.empty() ? AddedTexts.at(ChangesTextLine::NoDifference)

@@ -145,8 +145,7 @@ void TForm1::Button5Click() { Editing.PasteValues(); }
 void TForm1::Button6Click() {
     if (!Editing.RecordShown()) return;
     std::optional<std::string> backup;
-    for (const TValueDifference& value : Editing.ShownRecordDifference().Values)
-        if (value.Token == KeptTokenIndex) backup = value.Backup;
+    if (const TValueDifference* flags = Editing.ShownRecordDifference().ValueOf(KeptTokenIndex)) backup = flags->Backup;
     const std::optional<std::string> token =
         Form3->EditFlags(Editing.ShownTokens().Get(KeptTokenIndex), AddedTexts, backup);
     if (token) Editing.SetFlagsToken(*token);

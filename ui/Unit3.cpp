@@ -1,6 +1,9 @@
 // The flags window's design, its wiring and its handlers.
 #include "ui/Unit3.h"
 
+#include <algorithm>
+
+#include "handling/BackupComparison.h"
 #include "handling/HandlingFlags.h"
 #include "startup/LanguageFile.h"
 
@@ -100,14 +103,14 @@ void TForm3::ApplyTexts(const std::vector<std::string>& texts) {
 }
 
 void TForm3::MarkSwitchedFlags(const std::optional<std::string>& backupToken, const std::vector<std::string>& texts) {
-    const std::optional<std::uint32_t> backup = backupToken ? ParseFlagsWord(*backupToken) : std::nullopt;
-    const std::optional<std::uint32_t> word = ParseFlagsWord(token_);
+    const std::vector<int> switchedBits = backupToken ? SwitchedFlagBits(*backupToken, token_) : std::vector<int>{};
+    const std::uint32_t word = ParseFlagsWord(token_).value_or(0);
     for (int n = 0; n < FlagCount; ++n) {
-        const std::uint32_t bit = 1u << n;
-        const bool switched = backup && word && (*backup & bit) != (*word & bit);
+        const bool switched = std::find(switchedBits.begin(), switchedBits.end(), n) != switchedBits.end();
         TCheckBox* box = CheckBoxes[static_cast<std::size_t>(n)];
         box->SetBold(switched);
-        const int state = backup && (*backup & bit) != 0 ? ChangesTextLine::FlagOn : ChangesTextLine::FlagOff;
+        // The backup's state of a switched flag is the other one.
+        const int state = (word & (1u << n)) != 0 ? ChangesTextLine::FlagOff : ChangesTextLine::FlagOn;
         box->SetHintNote(switched ? FilledText(TextOf(texts, ChangesTextLine::BackupValueHint), {TextOf(texts, state)}) : "");
     }
 }

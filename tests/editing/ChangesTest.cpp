@@ -2,7 +2,6 @@
 // list entries that follow every change, undo, paste and restore; the flags window's marks; and the
 // list of changes driven by the keyboard (its rows, going to a value, restoring rows, copying).
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,15 +26,6 @@ const std::vector<std::string> TunedBackup = {
     RecordLine("CARC"), "; boats", BoatLine("BOATA"), "; end",
 };
 
-// The window that has the keyboard is this one.
-bool HasTheKeyboard(const TForm& window) {
-    return Eventually([&window] {
-        for (const TControl* control : window.AllControls())
-            if (HoldsKeyboardFocus(*control)) return true;
-        return false;
-    });
-}
-
 class Changes : public StartedEditor {
 protected:
     bool LabelBold(TLabeledEdit& editor) const { return ShownBold(editor.EditLabel()); }
@@ -47,26 +37,12 @@ protected:
     // Opens a modal window with `open` and runs `act` once it has the keyboard; `act` must close
     // it. False when it was still open after a safety wait and the test closed it.
     bool OpenAnd(TForm& window, const std::function<void()>& open, const std::function<void()>& act) {
-        const auto safetyEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        bool acted = false;
-        bool closedByTest = false;
-        bool opened = false;
-        RepeatedCheck modalLoop([&] {
-            if (!window.ModalShowing()) return;
-            if (!acted) {
-                acted = true;
-                opened = true;
-                EXPECT_TRUE(HasTheKeyboard(window));
-                act();
-            } else if (std::chrono::steady_clock::now() > safetyEnd && !closedByTest) {
-                closedByTest = true;
-                window.Close();
-            }
+        const bool closedByAct = OpenModalAnd(window, open, [&] {
+            EXPECT_TRUE(HoldsTheKeyboard(window));
+            act();
         });
-        open();
-        EXPECT_TRUE(opened) << window.Name() << " opened";
         EXPECT_FALSE(window.ModalShowing());
-        return !closedByTest;
+        return closedByAct;
     }
     // The list of changes, opened with Ctrl+D.
     bool ListChangesAnd(const std::function<void()>& act) {

@@ -1,7 +1,6 @@
 // The flags window as the user meets it from the main window: opened for the shown record, its
 // boxes switched, applied with OK or Return, left with Cancel, Escape or the close button, and
 // what reaches the record's line and the file.
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,15 +12,6 @@
 
 namespace {
 
-// Keys go to the window that has the keyboard: waits until the flags window has it.
-bool FlagsWindowHasTheKeyboard() {
-    return Eventually([] {
-        for (const TControl* control : Form3->AllControls())
-            if (HoldsKeyboardFocus(*control)) return true;
-        return false;
-    });
-}
-
 class FlagsWindow : public StartedEditor {
 protected:
     // The editor on two cars, the first with this flags word.
@@ -32,24 +22,7 @@ protected:
     // Clicks the flags button and runs `act` once the window is open; the window must be closed
     // by `act`. False when it was still open after a safety wait and the test closed it.
     bool OpenFlagsAnd(const std::function<void()>& act) {
-        const auto safetyEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        bool acted = false;
-        bool closedByTest = false;
-        opened = false;
-        RepeatedCheck modalLoop([&] {
-            if (!Form3->ModalShowing()) return;
-            if (!acted) {
-                acted = true;
-                opened = true;
-                act();
-            } else if (std::chrono::steady_clock::now() > safetyEnd && !closedByTest) {
-                closedByTest = true;
-                Form3->Close();
-            }
-        });
-        ClickButton(*form->Button6);
-        EXPECT_TRUE(opened) << "the flags window opened";
-        return !closedByTest;
+        return OpenModalAnd(*Form3, [this] { ClickButton(*form->Button6); }, act);
     }
 
     static TCheckBox& Box(int bit) { return *Form3->CheckBoxes[static_cast<std::size_t>(bit)]; }
@@ -61,7 +34,6 @@ protected:
     }
     std::string FlagsOfLine(int index) const { return SplitRecordLine(Line(index)).Get(30); }
 
-    bool opened = false;
 };
 
 TEST_F(FlagsWindow, SwitchingABoxAndOkWritesTheNewWordIntoTheRecord) {
@@ -115,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LeaveRow{"Cancel", [] { ClickButton(*Form3->Button2); }},
                     LeaveRow{"Escape",
                              [] {
-                                 ASSERT_TRUE(FlagsWindowHasTheKeyboard());
+                                 ASSERT_TRUE(HoldsTheKeyboard(*Form3));
                                  PressKey(Key::Escape);
                              }},
                     LeaveRow{"TheCloseButton", [] { RequestClose(*Form3); }}),
@@ -125,7 +97,7 @@ TEST_F(FlagsWindow, ReturnAppliesAsOkDoes) {
     StartWithFlags("0");
     EXPECT_TRUE(OpenFlagsAnd([] {
         ClickInto(Box(27));
-        ASSERT_TRUE(FlagsWindowHasTheKeyboard());
+        ASSERT_TRUE(HoldsTheKeyboard(*Form3));
         PressKey(Key::Return);
     }));
     ClickButton(*form->Button1);
@@ -205,7 +177,7 @@ TEST_F(FlagsWindow, FocusStartsOnTheFirstBoxAndTabRunsThroughThemInBitOrder) {
     StartWithFlags("0");
     EXPECT_TRUE(OpenFlagsAnd([] {
         EXPECT_TRUE(Box(0).Focused());
-        ASSERT_TRUE(FlagsWindowHasTheKeyboard());
+        ASSERT_TRUE(HoldsTheKeyboard(*Form3));
         for (int bit = 1; bit < TForm3::FlagCount; ++bit) {
             PressTab();
             EXPECT_TRUE(Box(bit).Focused()) << bit;
@@ -244,7 +216,7 @@ TEST_F(FlagsWindow, TheTextsComeFromTheLanguageFile) {
         EXPECT_EQ(Box(0).Caption(), "Schub im 1. Gang");
         EXPECT_EQ(Form3->Button2->Caption(), "Abbrechen");
         EXPECT_EQ(ShownWord(), "1");
-        ASSERT_TRUE(FlagsWindowHasTheKeyboard());
+        ASSERT_TRUE(HoldsTheKeyboard(*Form3));
         PressKey(Key::Escape);
     }));
 }

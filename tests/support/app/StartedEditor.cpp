@@ -1,5 +1,7 @@
 #include "tests/support/app/StartedEditor.h"
 
+#include <chrono>
+
 #include "tests/support/HandlingFixtures.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -60,6 +62,33 @@ void StartedEditor::StartWith(const std::vector<std::string>& lines, const std::
     Start();
     ASSERT_TRUE(ShowActive(*form));
     NameMessageSlots();
+}
+
+bool HoldsTheKeyboard(const TForm& window) {
+    return Eventually([&window] {
+        for (const TControl* control : window.AllControls())
+            if (HoldsKeyboardFocus(*control)) return true;
+        return false;
+    });
+}
+
+bool StartedEditor::OpenModalAnd(TForm& window, const std::function<void()>& open, const std::function<void()>& act) {
+    const auto safetyEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool acted = false;
+    bool closedByTest = false;
+    RepeatedCheck modalLoop([&] {
+        if (!window.ModalShowing()) return;
+        if (!acted) {
+            acted = true;
+            act();
+        } else if (std::chrono::steady_clock::now() > safetyEnd && !closedByTest) {
+            closedByTest = true;
+            window.Close();
+        }
+    });
+    open();
+    EXPECT_TRUE(acted) << window.Name() << " opened";
+    return !closedByTest;
 }
 
 TForm* StartedEditor::StartAndShowLook(int look) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 #include "ui/Unit1.h"
+
+// Keys go to the window that has the keyboard: waits until one of the window's controls has it.
+bool HoldsTheKeyboard(const TForm& window);
 
 class StartedEditor : public testing::Test {
 public:
@@ -58,6 +62,10 @@ public:
     static constexpr const char* LookNames[LookCount] = {
         "Vehicles",       "Boats",       "Bikes",       "Aircraft",   "FlagsWindow", "FlagsWindowWithoutAWord",
         "VehiclesMarked", "BoatsMarked", "FlagsWindowMarked", "ChangesList"};
+
+    // Runs `open`, which opens `window` modally, and `act` once the window is open; `act` must
+    // close it. False when it was still open after a safety wait and the test closed it.
+    bool OpenModalAnd(TForm& window, const std::function<void()>& open, const std::function<void()>& act);
 
     // The text StartWith gives a message slot: "slot 6" for MessageSlot::SaveFailedText.
     static std::string Slot(int slot) { return "slot " + std::to_string(slot); }
