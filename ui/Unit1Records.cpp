@@ -145,7 +145,8 @@ void TForm1::Button5Click() { Editing.PasteValues(); }
 void TForm1::Button6Click() {
     if (!Editing.RecordShown()) return;
     std::optional<std::string> backup;
-    if (const TValueDifference* flags = Editing.ShownRecordDifference().ValueOf(KeptTokenIndex)) backup = flags->Backup;
+    const TRecordDifference difference = Editing.ShownRecordDifference();
+    if (const TValueDifference* flags = difference.ValueOf(KeptTokenIndex)) backup = flags->Backup;
     const std::optional<std::string> token =
         Form3->EditFlags(Editing.ShownTokens().Get(KeptTokenIndex), AddedTexts, backup);
     if (token) Editing.SetFlagsToken(*token);
