@@ -6,11 +6,33 @@
 #include "handling/HandlingFlags.h"
 #include "handling/NumberEntry.h"
 #include "handling/RecordKinds.h"
+#include "platform/FileSystem.h"
 #include "platform/SysUtils.h"
 
+namespace {
+
+// The lines of a file, with its size.
+std::pair<THandlingFile, std::uintmax_t> ReadHandlingLines(const std::string& path) {
+    const std::string bytes = ReadFileBytes(path);
+    return {THandlingFile(TStringList::SplitText(bytes)), bytes.size()};
+}
+
+}  // namespace
+
 void TEditingModel::LoadHandlingFile(const std::string& path) {
-    handlingLines_.LoadFromFile(path);
+    auto [lines, bytes] = ReadHandlingLines(path);
+    handlingLines_ = std::move(lines);
+    fileBytes_ = bytes;
     savedHandlingLines_.Assign(handlingLines_);
+}
+
+std::vector<TFileProblem> TEditingModel::FileProblems() const { return CheckHandlingFile(handlingLines_, fileBytes_); }
+
+std::vector<TFileProblem> TEditingModel::SaveLimitProblems() const {
+    if (!recordShown_) return WrittenLimitProblems(handlingLines_);
+    THandlingFile written = handlingLines_;
+    written.Put(sectionStart_ + shownIndex_, JoinRecord(TokensFromRecordControls()));
+    return WrittenLimitProblems(written);
 }
 
 void TEditingModel::ListSection(std::int32_t section) {
@@ -29,14 +51,7 @@ void TEditingModel::ListRecordNames(std::int32_t section) {
     sectionStart_ = first;
     listedSection_ = section;
     std::vector<std::string> names;
-    try {
-        WalkSectionLines(handlingLines_, first, [&names](const std::string& line) { names.push_back(RecordName(line)); });
-    } catch (...) {
-        // The lines end before a comment closes the section: its names are listed all the same,
-        // and the failure is reported with no record shown.
-        view_.ListRecordNames(names);
-        throw;
-    }
+    WalkSectionLines(handlingLines_, first, [&names](const std::string& line) { names.push_back(RecordName(line)); });
     view_.ListRecordNames(names);
     view_.DifferencesChanged(std::nullopt);
 }
@@ -84,8 +99,7 @@ void TEditingModel::CommitShownRecord() {
 std::optional<std::string> TEditingModel::CheckedValueText(int token, const std::string& text) const {
     const TRecordField& field = KindTable(RecordKindOfTokens(shownTokens_)).Fields[static_cast<std::size_t>(token)];
     // A value the shown line does not have may stay empty; it is not written.
-    if (text.empty() && recordShown_ && token < shownTokens_.Count() && shownTokens_.Get(token).empty() &&
-        RecordKindOfTokens(shownTokens_) != TRecordKind::Standard)
+    if (text.empty() && recordShown_ && token < shownTokens_.Count() && shownTokens_.Get(token).empty())
         return std::nullopt;
     std::string checked = CheckedFieldText(text, field.Bounds);
     // A text that needs no change is not written back, so the record stays unmodified.
@@ -155,6 +169,7 @@ void TEditingModel::SaveHandlingFile(const TStringList& settingsLines) {
     CommitShownRecord();
     SaveHandlingLines(handlingLines_, settingsLines);
     savedHandlingLines_.Assign(handlingLines_);
+    fileBytes_ = WrittenSize(handlingLines_);
     editsClean_ = true;
 }
 
@@ -184,7 +199,9 @@ void TEditingModel::RestoreAll(const std::string& backupPath, std::int32_t secti
     step.Place = {section, 0, -1};
     step.File = std::make_unique<TWholeFile>();
     step.File->Before = handlingLines_.Lines();
-    handlingLines_.LoadFromFile(backupPath);
+    auto [lines, bytes] = ReadHandlingLines(backupPath);
+    handlingLines_ = std::move(lines);
+    fileBytes_ = bytes;
     step.File->After = handlingLines_.Lines();
     if (step.File->After != step.File->Before) {
         history_.Add(std::move(step));

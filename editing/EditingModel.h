@@ -13,6 +13,7 @@
 
 #include "editing/EditHistory.h"
 #include "handling/BackupComparison.h"
+#include "handling/FileCheck.h"
 #include "handling/HandlingFile.h"
 #include "handling/RecordKinds.h"
 #include "platform/TextList.h"
@@ -75,10 +76,16 @@ public:
     // EFileError when it cannot be read; the lines are then as they were.
     void LoadHandlingFile(const std::string& path);
 
+    // What the game cannot read in the lines as held, with the size of the file last loaded,
+    // restored or saved: the problems of a load, listed line by line.
+    std::vector<TFileProblem> FileProblems() const;
+    // The game's limits that the file, saved now, would break: the shown record's controls in
+    // its line, every line followed by CR LF.
+    std::vector<TFileProblem> SaveLimitProblems() const;
+
     // Lists section `section`: commits the shown record into its own line, lists the names of
     // the section's records and shows the first. A section the lines do not hold fails before
-    // anything changes; a last section that no comment line closes lists the names found and
-    // then fails, leaving no record shown.
+    // anything changes; a last section that no comment line closes runs to the last line.
     void ListSection(std::int32_t section);
     // Shows entry `index` of the listed section: commits the record shown so far, then fills
     // the record controls from the entry's line. Nothing happens when that record is shown
@@ -91,8 +98,8 @@ public:
     // The text a value field of the shown record should show once its check has run as the user
     // leaves it: the number normalised and clamped to the field's bounds; none when the text
     // needs no change (so the field is not rewritten), among them an empty text where the shown
-    // line has no such value (a short boat, bike or flying line). Fails with the conversion error
-    // when the text is no number.
+    // line has no such value (a short line). Fails with the conversion error when the text is no
+    // number.
     std::optional<std::string> CheckedValueText(int token, const std::string& text) const;
     // The value field of `token` holds typing not yet left: the text the shown record has there,
     // which taking the typing back shows again; none when `text` is that text already.
@@ -194,6 +201,8 @@ private:
     THandlingFile handlingLines_;
     // The lines as last loaded or saved: what is on disk.
     THandlingFile savedHandlingLines_;
+    // The size of the file as last loaded, restored or saved.
+    std::uintmax_t fileBytes_ = 0;
     std::int32_t sectionStart_ = 0;
     std::int32_t shownIndex_ = 0;
     TRecordTokens shownTokens_;

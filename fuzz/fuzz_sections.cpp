@@ -1,6 +1,6 @@
 // Fuzzes the section scan on a handling file made from the bytes: finding sections 0 to 5
-// and walking their lines fail with nothing but the text list's index error, and a walk
-// hands over exactly the lines up to the next comment line, in order.
+// fails with nothing but the text list's index error, and a walk hands over exactly the lines
+// up to the next comment line or the end, in order.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,18 +30,13 @@ void WalkSection(const THandlingFile& lines, int section) {
     CheckSectionStart(lines, start);
 
     int next = start;
-    try {
-        WalkSectionLines(lines, start, [&](const std::string& line) {
-            Require(next < lines.Count() && line == lines.Get(next), "the walk hands over the lines in order");
-            Require(!IsCommentLine(line), "the walk hands over no comment line");
-            Require(GetRecordName(line).size() <= 14, "a record name has at most 14 characters");
-            ++next;
-        });
-    } catch (const EStringListError&) {
-        Require(next == lines.Count(), "a walk that runs off the end has taken every line first");
-        return;
-    }
-    Require(next < lines.Count() && IsCommentLine(lines.Get(next)), "a walk stops at a comment line");
+    WalkSectionLines(lines, start, [&](const std::string& line) {
+        Require(next < lines.Count() && line == lines.Get(next), "the walk hands over the lines in order");
+        Require(!IsCommentLine(line), "the walk hands over no comment line");
+        Require(GetRecordName(line).size() <= 14, "a record name has at most 14 characters");
+        ++next;
+    });
+    Require(next == lines.Count() || IsCommentLine(lines.Get(next)), "a walk stops at a comment line or the end");
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "handling/HandlingFlags.h"
+#include "platform/SysUtils.h"
+
+static_assert(static_cast<int>(TProblemKind::DuplicateIdentifier) + 1 == ProblemKindCount, "a sentence for every kind");
 
 namespace {
 
@@ -131,30 +134,52 @@ std::uintmax_t WrittenSize(const THandlingFile& lines) {
     return bytes;
 }
 
-std::string EnglishSentence(const TFileProblem& problem) {
-    const auto valueName = [&problem] {
-        return std::string(KindTable(problem.RecordKind).Fields[static_cast<std::size_t>(problem.Token)].Name);
-    };
+std::vector<TFileProblem> WrittenLimitProblems(const THandlingFile& lines) {
+    std::vector<TFileProblem> limits;
+    for (TFileProblem& problem : CheckHandlingFile(lines, WrittenSize(lines)))
+        if (problem.Kind == TProblemKind::LongLine || problem.Kind == TProblemKind::LargeFile ||
+            problem.Kind == TProblemKind::NoEndLine)
+            limits.push_back(std::move(problem));
+    return limits;
+}
+
+const char* EnglishProblemText(TProblemKind kind) {
+    switch (kind) {
+        case TProblemKind::MissingValues: return "%1 of its %2 values are missing.";
+        case TProblemKind::NotANumber: return "%1 is \"%2\", which is no number.";
+        case TProblemKind::NotAFlagsWord: return "The flags \"%2\" are no hexadecimal number.";
+        case TProblemKind::UnknownLetter: return "%1 is \"%2\", a letter the game does not know.";
+        case TProblemKind::LongLine: return "The line has %1 characters; the game reads fewer than 200.";
+        case TProblemKind::LargeFile: return "The file has %1 bytes; the game reads fewer than 55,000.";
+        case TProblemKind::NoEndLine: return "There is no \";the end\" line, where the game stops reading.";
+        case TProblemKind::BlankLine: return "An empty line before \";the end\" can break the game's reading.";
+        case TProblemKind::DuplicateIdentifier: return "The same vehicle is on line %1 already.";
+    }
+    return "";
+}
+
+std::string ProblemSentence(const TFileProblem& problem, const std::string& text, const std::string& valueName) {
     switch (problem.Kind) {
         case TProblemKind::MissingValues:
-            return std::to_string(problem.Count) + " of its " + std::to_string(problem.Expected) +
-                   " values are missing.";
+            return FilledText(text, {std::to_string(problem.Count), std::to_string(problem.Expected)});
         case TProblemKind::NotANumber:
-            return valueName() + " is \"" + problem.Text + "\", which is no number.";
         case TProblemKind::NotAFlagsWord:
-            return "The flags \"" + problem.Text + "\" are no hexadecimal number.";
         case TProblemKind::UnknownLetter:
-            return valueName() + " is \"" + problem.Text + "\", a letter the game does not know.";
+            return FilledText(text, {valueName, problem.Text});
         case TProblemKind::LongLine:
-            return "The line has " + std::to_string(problem.Count) + " characters; the game reads fewer than 200.";
         case TProblemKind::LargeFile:
-            return "The file has " + std::to_string(problem.Count) + " bytes; the game reads fewer than 55,000.";
-        case TProblemKind::NoEndLine:
-            return "There is no \";the end\" line, where the game stops reading.";
-        case TProblemKind::BlankLine:
-            return "An empty line before \";the end\" can break the game's reading.";
         case TProblemKind::DuplicateIdentifier:
-            return "The same vehicle is on line " + std::to_string(problem.Count) + " already.";
+            return FilledText(text, {std::to_string(problem.Count)});
+        case TProblemKind::NoEndLine:
+        case TProblemKind::BlankLine:
+            break;
     }
-    return {};
+    return FilledText(text, {});
+}
+
+std::string EnglishSentence(const TFileProblem& problem) {
+    const auto fields = KindTable(problem.RecordKind).Fields;
+    const bool hasValue = problem.Token >= 0 && static_cast<std::size_t>(problem.Token) < fields.size();
+    return ProblemSentence(problem, EnglishProblemText(problem.Kind),
+                           hasValue ? fields[static_cast<std::size_t>(problem.Token)].Name : "");
 }

@@ -50,5 +50,18 @@ std::vector<TFileProblem> CheckHandlingFile(const THandlingFile& lines, std::uin
 // The size of the lines as they are written: each followed by CR LF.
 std::uintmax_t WrittenSize(const THandlingFile& lines);
 
-// A problem as a plain English sentence, without its line or vehicle.
+// The problems of the game's limits alone (a line too long, a file too large, no ";the end"
+// line) in the lines as they would be written, each followed by CR LF.
+std::vector<TFileProblem> WrittenLimitProblems(const THandlingFile& lines);
+
+// The kinds of problem, in the order of TProblemKind.
+inline constexpr int ProblemKindCount = 9;
+
+// The English sentence of a kind of problem, with %1 and %2 where ProblemSentence puts in its
+// parts: what a language file's sentence of that kind is made from.
+const char* EnglishProblemText(TProblemKind kind);
+// A problem as a sentence of `text` (a sentence of its kind, as EnglishProblemText has it),
+// with `valueName` naming the value of the problem's token.
+std::string ProblemSentence(const TFileProblem& problem, const std::string& text, const std::string& valueName);
+// A problem as a plain English sentence, without its line or vehicle; values by their names.
 std::string EnglishSentence(const TFileProblem& problem);

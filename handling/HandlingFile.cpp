@@ -36,7 +36,7 @@ int FindSectionStart(const THandlingFile& lines, int section) {
 
 void WalkSectionLines(const THandlingFile& lines, int first,
                       const std::function<void(const std::string&)>& take) {
-    for (int index = first; !IsCommentLine(lines.Get(index)); ++index) take(lines.Get(index));
+    for (int index = first; index < lines.Count() && !IsCommentLine(lines.Get(index)); ++index) take(lines.Get(index));
 }
 
 std::string GetRecordName(const std::string& line) {

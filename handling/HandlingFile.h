@@ -26,8 +26,8 @@ bool IsCommentLine(const std::string& line);
 // EStringListError when the scan runs past the last line.
 int FindSectionStart(const THandlingFile& lines, int section);
 
-// Hands every line from `first` up to the next comment line to `take`, in order. When no
-// comment line follows, every line has been taken before the EStringListError comes.
+// Hands every line from `first` up to the next comment line to `take`, in order; a last section
+// that no comment line closes (a file without its ";the end") runs to the last line.
 void WalkSectionLines(const THandlingFile& lines, int first,
                       const std::function<void(const std::string&)>& take);
 

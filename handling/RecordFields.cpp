@@ -75,9 +75,10 @@ bool IsValueField(const TRecordField& field) {
 }
 
 int LetterChoiceEntry(const TRecordField& field, const std::string& token) {
-    if (token == field.Letters[0]) return 0;
-    if (token == field.Letters[1]) return 1;
-    return 2;
+    if (token.empty()) return -1;
+    for (int entry = 0; entry < static_cast<int>(field.Letters.size()); ++entry)
+        if (token.front() == field.Letters[static_cast<std::size_t>(entry)][0]) return entry;
+    return -1;
 }
 
 std::string LetterChoiceToken(const TRecordField& field, int entry) {
@@ -91,10 +92,14 @@ TControlValue ControlValueOf(const TRecordField& field, const std::string& token
             return TControlValue::OfText(token);
         case TFieldKind::LetterChoice:
             return TControlValue::OfEntry(LetterChoiceEntry(field, token));
-        case TFieldKind::Flag:
-            return TControlValue::OfTick(StrToBool(token));
-        case TFieldKind::LightIndex:
-            return TControlValue::OfEntry(StrToInt(token));
+        case TFieldKind::Flag: {
+            const std::optional<int> number = TryStrToInt(token);
+            return TControlValue::OfTick(number.value_or(0) != 0);
+        }
+        case TFieldKind::LightIndex: {
+            const std::optional<int> number = TryStrToInt(token);
+            return TControlValue::OfEntry(number && *number >= 0 && *number < LightEntryCount ? *number : -1);
+        }
         case TFieldKind::Marker:
         case TFieldKind::Identifier:
         case TFieldKind::Kept:
@@ -104,6 +109,8 @@ TControlValue ControlValueOf(const TRecordField& field, const std::string& token
 }
 
 std::string TokenOfControlValue(const TRecordField& field, const TControlValue& value, const std::string& readToken) {
+    // A control left as the token filled it stands for the token as it was read.
+    if (value == ControlValueOf(field, readToken)) return readToken;
     switch (field.Kind) {
         case TFieldKind::Number:
             return value.Text;

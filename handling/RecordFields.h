@@ -53,8 +53,9 @@ const std::array<TRecordField, 33>& RecordFields();
 // choice boxes in token order, then the rear lights before the front lights.
 const std::array<int, 31>& FillOrder();
 
-// Entry of a letter choice for a token text: an exact, case-sensitive match of the first or
-// second letter, and the third entry for any other text.
+// Entry of a letter choice for a token text: the game reads only the first character, so the
+// entry whose letter it is (case-sensitive); -1, no entry, for an empty token or a letter the
+// game does not know.
 int LetterChoiceEntry(const TRecordField& field, const std::string& token);
 
 // Token text for a letter choice's selected entry: the first or second letter, and the third
@@ -75,11 +76,16 @@ struct TControlValue {
     static TControlValue OfTick(bool checked) { return {std::string(), -1, checked}; }
 };
 
-// The control value that shows a field's token. A flag that is no truth value, or a light index
-// that is no integer, fails with the conversion error: such a record cannot be shown.
+// The light boxes' entries: the light indexes 0 to 3.
+inline constexpr int LightEntryCount = 4;
+
+// The control value that shows a field's token; every token has one. A token no control can show
+// (a missing one, an ABS that is no integer, a light that names no entry, a letter the game does
+// not know) shows as no entry, or as the cleared check box.
 TControlValue ControlValueOf(const TRecordField& field, const std::string& token);
 
-// The token a field's control value stands for. A light box left without a selection (its number
-// named none of the entries; the user cannot clear one) gives back the token as it was read, as do
-// the fields no control shows.
+// The token a field's control value stands for. A control left as the read token filled it gives
+// back that token as it was read ("5" for a ticked ABS, "x" for a cleared one, "FR" for front
+// drive), so a line is never rewritten where the user set nothing; so do the fields no control
+// shows.
 std::string TokenOfControlValue(const TRecordField& field, const TControlValue& value, const std::string& readToken);

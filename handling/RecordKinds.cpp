@@ -130,7 +130,6 @@ TRecordTokens SplitRecord(const std::string& line) {
 }
 
 std::string JoinRecord(const TRecordTokens& tokens) {
-    if (RecordKindOfTokens(tokens) == TRecordKind::Standard) return JoinRecordTokens(tokens);
     TRecordTokens written;
     for (int token = 0; token < tokens.Count(); ++token) {
         if (token >= 1 && tokens.Get(token).empty()) break;

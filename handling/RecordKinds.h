@@ -1,8 +1,8 @@
 // The kinds of record line the game reads: the standard line of 33 tokens, and the boat, bike
 // and flying lines, which begin with a marker token of their own ("%", "!", "$") followed by the
 // vehicle's identifier and their values. Each kind has one field table; splitting, joining and
-// naming a record line go by its kind. A standard line is read and written exactly as the
-// design's own functions (HandlingFile.h) do.
+// naming a record line go by its kind. A whole standard line is read and written exactly as
+// the design's own functions (HandlingFile.h) do.
 #pragma once
 
 #include <span>
@@ -31,9 +31,9 @@ TRecordKind RecordKindOfTokens(const TRecordTokens& tokens);
 // what follows the last is dropped.
 TRecordTokens SplitRecord(const std::string& line);
 
-// The line rebuilt from its tokens, one blank between each. A boat, bike or flying line is
-// written as far as its values go: from the first empty value on nothing more is written, so no
-// value ever moves into another's place. A standard line is written whole.
+// The line rebuilt from its tokens, one blank between each, as far as its values go: from the
+// first empty value on nothing more is written, so no value ever moves into another's place
+// when the line is read again. A whole line is written whole.
 std::string JoinRecord(const TRecordTokens& tokens);
 
 // The name the record list shows: the identifier's first 14 characters, the identifier being
@@ -50,8 +50,8 @@ std::vector<const TRecordField*> ValueFieldsOf(TRecordKind kind);
 // The control values of a record, indexed by token, as many as its kind has tokens.
 using TRecordControlValues = std::vector<TControlValue>;
 
-// What the record controls show for a line's tokens. Fails as ControlValueOf does, before any
-// value is made: a record that cannot be shown whole is not shown in part.
+// What the record controls show for a line's tokens, every one of them: empty where the line
+// has no value, and as ControlValueOf shows a token no control can show.
 TRecordControlValues ControlValuesOf(const TRecordTokens& tokens);
 
 // The tokens the record controls stand for, with the shown record's own where no control shows

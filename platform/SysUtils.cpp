@@ -14,9 +14,11 @@ bool EqualsIgnoringCase(const std::string& text, const std::string& lowerWord) {
     return true;
 }
 
+}  // namespace
+
 // Accumulates as a negative number so that INT_MIN, whose magnitude has no positive int,
 // is read without overflow.
-std::optional<int> ParseInt(const std::string& text) {
+std::optional<int> TryStrToInt(const std::string& text) {
     std::size_t pos = 0;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
@@ -36,19 +38,32 @@ std::optional<int> ParseInt(const std::string& text) {
     return -value;
 }
 
-}  // namespace
-
 std::string IntToStr(long long value) { return std::to_string(value); }
 
 int StrToInt(const std::string& text) {
-    const std::optional<int> value = ParseInt(text);
+    const std::optional<int> value = TryStrToInt(text);
     if (!value) throw EConvertError("'" + text + "' is not a valid integer value");
     return *value;
 }
 
 bool StrToBool(const std::string& text) {
-    if (const std::optional<int> value = ParseInt(text)) return *value != 0;
+    if (const std::optional<int> value = TryStrToInt(text)) return *value != 0;
     if (EqualsIgnoringCase(text, "true")) return true;
     if (EqualsIgnoringCase(text, "false")) return false;
     throw EConvertError("'" + text + "' is not a valid boolean value");
+}
+
+std::string FilledText(const std::string& text, const std::vector<std::string>& parts) {
+    std::string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // A part is put in as it is: a "%2" inside part 1 stays.
+        const std::size_t part = at + 1 < text.size() && text[at] == '%' ? static_cast<std::size_t>(text[at + 1] - '1') : parts.size();
+        if (part < parts.size()) {
+            filled += parts[part];
+            ++at;
+        } else {
+            filled += text[at];
+        }
+    }
+    return filled;
 }

@@ -2,8 +2,10 @@
 // Every failure the program raises is an Exception or one of its kinds below.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // The separator between a folder and what lies in it on this system.
 #ifdef _WIN32
@@ -40,6 +42,11 @@ std::string IntToStr(long long value);
 
 // Optional "-" or "+", then decimal digits only, within the range of int.
 int StrToInt(const std::string& text);
+// The same, with none for a text that is no such number.
+std::optional<int> TryStrToInt(const std::string& text);
 
 // "0" is false; any other integer text, "true" and "false" (any case) are accepted too.
 bool StrToBool(const std::string& text);
+
+// A text with %1 to %9 put in by the parts, from the first on; a part is put in as it is.
+std::string FilledText(const std::string& text, const std::vector<std::string>& parts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "handling/FileCheck.h"
 #include "handling/HandlingFlags.h"
 #include "handling/RecordKinds.h"
 
@@ -88,6 +89,23 @@ std::vector<TLanguageStep> MakeSteps() {
     addText(ChangesTextLine::FlagOff, "off");
     addText(ChangesTextLine::BackupValueHint, "Backup: %1");
     addText(ChangesTextLine::RestoreValuesStep, "%1 values restored from the backup");
+    // What the game cannot read: the button, the window and the save's question, then a
+    // sentence for each kind of problem.
+    addText(ProblemsTextLine::OpenButton, "Problems");
+    addText(ProblemsTextLine::OpenButtonHint, "What the game cannot read in handling.cfg (Ctrl+P)");
+    addText(ProblemsTextLine::WindowCaption, "Problems in handling.cfg");
+    addText(ProblemsTextLine::LineColumn, "Line");
+    addText(ProblemsTextLine::VehicleColumn, "Vehicle");
+    addText(ProblemsTextLine::ProblemColumn, "Problem");
+    addText(ProblemsTextLine::ShowButton, "Show");
+    addText(ProblemsTextLine::CloseButton, "Close");
+    addText(ProblemsTextLine::NoProblem, "The game can read every line.");
+    addText(ProblemsTextLine::LoadNote, "The game cannot read these lines as they are.");
+    addText(ProblemsTextLine::SaveQuestion, "The game cannot read handling.cfg saved as it is now.");
+    addText(ProblemsTextLine::SaveAnywayButton, "Save anyway");
+    addText(ProblemsTextLine::CancelButton, "Cancel");
+    for (int kind = 0; kind < ProblemKindCount; ++kind)
+        addText(ProblemsTextLine::FirstSentence + kind, EnglishProblemText(static_cast<TProblemKind>(kind)));
     return steps;
 }
 
@@ -107,21 +125,6 @@ void Apply(const TLanguageStep& step, const TStringList& lines, ILanguageTargets
 }
 
 }  // namespace
-
-std::string FilledText(const std::string& text, const std::vector<std::string>& parts) {
-    std::string filled;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        // A part is put in as it is: a "%2" inside part 1 stays.
-        const std::size_t part = at + 1 < text.size() && text[at] == '%' ? static_cast<std::size_t>(text[at + 1] - '1') : parts.size();
-        if (part < parts.size()) {
-            filled += parts[part];
-            ++at;
-        } else {
-            filled += text[at];
-        }
-    }
-    return filled;
-}
 
 const std::vector<TLanguageStep>& LanguageSteps() {
     static const std::vector<TLanguageStep> steps = MakeSteps();

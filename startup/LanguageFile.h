@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "handling/FileCheck.h"
+#include "platform/SysUtils.h"
 #include "platform/TextList.h"
 
 // The lines every language file must have: a file with fewer is broken.
@@ -115,8 +117,29 @@ enum : int {
 };
 }  // namespace ChangesTextLine
 
-// A language line's text with %1 to %9 put in by the parts, from the first on.
-std::string FilledText(const std::string& text, const std::vector<std::string>& parts);
+// The lines of what the game cannot read in the handling file, after the changes': the main
+// window's button, the problems window, the question before a save that breaks the game's
+// limits, and a sentence for each kind of problem (TProblemKind's order), whose %1 and %2 are
+// the problem's parts (handling/FileCheck.h).
+namespace ProblemsTextLine {
+enum : int {
+    OpenButton = ChangesTextLine::End,  // the main window's button that opens the window
+    OpenButtonHint,     // its hint, which names Ctrl+P
+    WindowCaption,      // "Problems in handling.cfg"
+    LineColumn,         // the columns: the line, the vehicle, the problem
+    VehicleColumn,
+    ProblemColumn,
+    ShowButton,         // closes the window and shows the record of the current row
+    CloseButton,
+    NoProblem,          // the window's note when the game can read the whole file
+    LoadNote,           // its note above the problems found
+    SaveQuestion,       // the note when a save would break the game's limits
+    SaveAnywayButton,
+    CancelButton,
+    FirstSentence,      // the sentence of each kind of problem, ProblemKindCount lines
+    End = FirstSentence + ProblemKindCount
+};
+}  // namespace ProblemsTextLine
 
 // Every step, in the order they are applied: the 96 lines every file has, then the lines a file
 // may lack.

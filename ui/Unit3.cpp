@@ -64,7 +64,7 @@ std::optional<std::string> TForm3::EditFlags(const std::string& token, const std
     PrepareFlags(token, texts, backupToken);
     ShowModal();
     if (!applied_) return std::nullopt;
-    const std::optional<std::string> written = FlagsTokenWith(token_, CheckedBits());
+    const std::optional<std::string> written = FlagsTokenWith(WordToken(), CheckedBits());
     if (!written || *written == token_) return std::nullopt;
     return written;
 }
@@ -75,7 +75,7 @@ void TForm3::PrepareFlags(const std::string& token, const std::vector<std::strin
     applied_ = false;
     ApplyTexts(texts);
     MarkSwitchedFlags(backupToken, texts);
-    const std::optional<std::uint32_t> word = ParseFlagsWord(token);
+    const std::optional<std::uint32_t> word = ParseFlagsWord(WordToken());
     // A token that is no word is said so, and offers nothing to switch.
     Label3->SetVisible(!word);
     for (int n = 0; n < FlagCount; ++n) {
@@ -123,7 +123,7 @@ std::uint32_t TForm3::CheckedBits() const {
 }
 
 void TForm3::ShowWord() {
-    const std::optional<std::string> written = FlagsTokenWith(token_, CheckedBits());
+    const std::optional<std::string> written = FlagsTokenWith(WordToken(), CheckedBits());
     Label1->SetCaption(wordCaption_ + " " + written.value_or(token_));
     Label2->SetVisible(written && KindFlagsConflict(*ParseFlagsWord(*written)));
 }
@@ -136,3 +136,6 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button2Click() { Close(); }
+
+// A line that lacks its flags word offers every flag cleared, so that OK writes the word.
+std::string TForm3::WordToken() const { return token_.empty() ? "0" : token_; }

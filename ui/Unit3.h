@@ -45,6 +45,8 @@ private:
     std::uint32_t CheckedBits() const;
     // The word label and the kind note follow the boxes.
     void ShowWord();
+    // The word the flags are switched in: the token as read, "0" for none.
+    std::string WordToken() const;
     void ApplyTexts(const std::vector<std::string>& texts);
     // Draws bold the flags of the word that differ from the backup's.
     void MarkSwitchedFlags(const std::optional<std::string>& backupToken, const std::vector<std::string>& texts);

@@ -182,33 +182,31 @@ TEST_F(Closing, ASaveThatFailsAtClosingKeepsTheWindowOpen) {
     EXPECT_NE(ReadFile(HandlingPath()).find("CARA 1234 "), std::string::npos);
 }
 
-// After a listing that ran off the end of the file no record is shown: the editors belong to
-// no line, so closing does not check them, and asks only about changes already committed.
-class ClosingWithoutAShownRecord : public Closing {
+// A file that lost its ";the end": its last section runs to the file's end, and its record is
+// shown, checked and committed as any other.
+class ClosingInALastSectionRunningToTheEnd : public Closing {
 protected:
     void ListTheBoatsWhichRunToTheEnd() {
-        dialogs->ExpectErrorReport();
         ChooseEntry(*form->ComboBox1, 1);
-        ASSERT_EQ(form->ListBox1->ItemIndex(), -1) << "no record is shown";
-        form->LabeledEdit1->SetText("heavy");
+        ASSERT_EQ(form->ListBox1->ItemIndex(), 0) << "the first boat is shown";
     }
     const std::vector<std::string> lines_ = {"; cars", RecordLine("CARA"), "; boats", RecordLine("BOATA")};
 };
 
-TEST_F(ClosingWithoutAShownRecord, NothingChangedClosesWithoutAQuestion) {
+TEST_F(ClosingInALastSectionRunningToTheEnd, NothingChangedClosesWithoutAQuestion) {
     StartWith(lines_);
     ListTheBoatsWhichRunToTheEnd();
     EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(dialogs->Boxes().size(), 1u) << "the listing's report only";
+    EXPECT_TRUE(dialogs->Boxes().empty());
 }
 
-TEST_F(ClosingWithoutAShownRecord, AChangeCommittedBeforeBringsTheQuestion) {
+TEST_F(ClosingInALastSectionRunningToTheEnd, AChangeToItsRecordBringsTheQuestion) {
     StartWith(lines_);
-    TypeInto(*form->LabeledEdit1, "1234");
     ListTheBoatsWhichRunToTheEnd();
+    TypeInto(*form->LabeledEdit1, "1234");
     dialogs->ExpectMessageBox(TMsgAnswer::No);
     EXPECT_TRUE(CloseMainWindow());
-    ASSERT_EQ(dialogs->Boxes().size(), 2u);
+    ASSERT_EQ(dialogs->Boxes().size(), 1u);
     ExpectSaveQuestion(dialogs->Boxes().back());
 }
 
@@ -246,7 +244,8 @@ std::string Respaced(const std::string& line) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ClosingAfterBrowsing,
     testing::Values(BrowsedFile{"TabsAndRunsOfBlanks", Respaced(RecordLine("CARA")), false},
-                    BrowsedFile{"ADriveLetterWrittenBackAsAnother", RecordLine("CARA", {{15, "f"}}), true},
+                    BrowsedFile{"TokensNoControlShowsAreWrittenBackAsRead",
+                                Respaced(RecordLine("CARA", {{15, "f"}, {19, "x"}, {31, "9"}})), false},
                     BrowsedFile{"TokensPastTheLastField", RecordLine("CARA") + " 7 8", true}),
     RowName());
 

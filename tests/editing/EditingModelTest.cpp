@@ -63,7 +63,8 @@ public:
 // The boats run to the end of the file: no comment closes their section.
 const std::vector<std::string> OpenLastSection(TwoSections.begin(), TwoSections.end() - 1);
 
-// The second car's ABS token is no truth value, so it cannot be shown.
+// The second car's ABS token is no number: the check box shows it cleared, and it is written
+// back as it was read unless the user switches it.
 const std::vector<std::string> BrokenSecondCar = {
     "; cars",
     RecordLine("GOOD", {{1, "1000"}}),
@@ -224,28 +225,29 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_THROW(t.model.ListSection(3), EStringListError);
                    },
                    {}, 2, 0, true, false, true, Cars, 0, "1234"},
-        EditingRow{"ALastSectionThatRunsToTheEndIsListedWithNoRecordShown", &OpenLastSection,
+        EditingRow{"ALastSectionThatRunsToTheFileEndIsListedWhole", &OpenLastSection,
                    [](EditingModelTest& t) {
                        t.Type(1, "1234");
-                       EXPECT_THROW(t.model.ListSection(1), EStringListError);
-                       t.Type(1, "7777");  // bound to no line now
+                       t.model.ListSection(1);
                    },
-                   {{2, RecordLine("CARA", {{1, "1234"}, {30, "kept-a"}})}}, 6, 0, false, false, true, Boats, -1,
-                   "7777"},
-        EditingRow{"AnEntryOfThatSectionIsShownOnceSelected", &OpenLastSection,
+                   {{2, RecordLine("CARA", {{1, "1234"}, {30, "kept-a"}})}}, 6, 0, true, true, true, Boats, 0,
+                   "5000"},
+        EditingRow{"ItsLastRecordIsShownAndCommittedLikeAnyOther", &OpenLastSection,
                    [](EditingModelTest& t) {
-                       EXPECT_THROW(t.model.ListSection(1), EStringListError);
-                       t.Type(1, "7777");
+                       t.model.ListSection(1);
                        t.Select(1);
+                       t.Leave(1, "7777");
+                       t.Select(0);
                    },
-                   {}, 6, 1, true, true, false, Boats, 1, "6000"},
-        EditingRow{"ARecordThatCannotBeFilledIsNeverCommitted", &BrokenSecondCar,
+                   {{7, RecordLine("BOATB", {{1, "7777"}})}}, 6, 0, true, true, true, Boats, 0, "5000"},
+        EditingRow{"ARecordWithATokenNoControlShowsIsShownAndKeepsTheToken", &BrokenSecondCar,
                    [](EditingModelTest& t) {
-                       EXPECT_THROW(t.Select(1), EConvertError);
-                       t.Type(1, "1500");
+                       t.Select(1);
+                       t.Leave(1, "1500");
                        t.Select(2);
                    },
-                   {}, 0 + 1, 2, true, true, false, BrokenCars, 2, "3000"},
+                   {{2, RecordLine("BROKEN", {{1, "1500"}, {19, "x"}})}}, 0 + 1, 2, true, true, true, BrokenCars, 2,
+                   "3000"},
         EditingRow{"SavingWritesTheFileAndLeavesNothingUnsaved", &TwoSections,
                    [](EditingModelTest& t) {
                        t.Type(1, "4321");
@@ -302,15 +304,15 @@ INSTANTIATE_TEST_SUITE_P(
                        t.Select(0);
                    },
                    {{4, Rebuilt(Backup[4])}}, 2, 0, true, true, true, Cars, 0, "1000"},
-        EditingRow{"RestoringWithoutASelectedEntryDoesNothing", &OpenLastSection,
+        EditingRow{"RestoringWithoutASelectedEntryDoesNothing", &TwoSections,
                    [](EditingModelTest& t) {
-                       EXPECT_THROW(t.model.ListSection(1), EStringListError);
+                       t.view.selected = -1;
                        t.RestoreSelected();
                    },
-                   {}, 6, 0, false, true, false, Boats, -1, "1000"},
-        EditingRow{"RestoringTheRecordThatCouldNotBeShownMendsIt", &BrokenSecondCar,
+                   {}, 2, 0, true, true, false, Cars, -1, "1000"},
+        EditingRow{"RestoringARecordWithATokenNoControlShowsMendsIt", &BrokenSecondCar,
                    [](EditingModelTest& t) {
-                       EXPECT_THROW(t.Select(1), EConvertError);
+                       t.Select(1);
                        t.RestoreSelected();
                    },
                    // The backup's line 2 is a car of another file: lines match by index alone.
@@ -369,15 +371,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{6, RecordLine("BOATA", {{1, "1000"}})}}, 6, 0, true, false, true, Boats, 0,
                    "1000"},
-        EditingRow{"PastingWhileNoRecordIsShownFillsControlsThatNoLineTakes", &OpenLastSection,
+        EditingRow{"PastingCarriesATokenNoControlShowsAsItWasRead", &BrokenSecondCar,
                    [](EditingModelTest& t) {
                        t.Select(1);
                        t.model.CopyValues();
-                       t.Select(0);
-                       EXPECT_THROW(t.model.ListSection(1), EStringListError);
+                       t.Select(2);
                        t.model.PasteValues();
                    },
-                   {}, 6, 0, false, false, false, Boats, -1, "2000"}),
+                   {{3, RecordLine("THIRD", {{1, "2000"}, {19, "x"}})}}, 1, 2, true, false, true, BrokenCars, 2,
+                   "2000"}),
     RowName());
 
 const std::vector<std::string> Bikes = {"BIKEA", "BIKEB"};
@@ -460,23 +462,6 @@ TEST_F(EditingModelTest, CopyAndPasteBeforeAnyRecordIsShown) {
     EXPECT_FALSE(model.RecordShown());
     EXPECT_FALSE(model.HasUnsavedChanges());
     EXPECT_EQ(view.Text(1), "");
-}
-
-// A paste whose flag token cannot be shown fails before the record or its controls change; the
-// shown record keeps its own values, so a later commit writes them back into its own line.
-TEST_F(EditingModelTest, APasteThatCannotBeShownChangesNothing) {
-    Start(BrokenSecondCar);
-    EXPECT_THROW(Select(1), EConvertError);
-    model.CopyValues();
-    Select(2);
-    EXPECT_THROW(model.PasteValues(), EConvertError);
-    EXPECT_EQ(model.HandlingLines().Lines(), BrokenSecondCar);
-    EXPECT_EQ(view.Text(1), "3000");
-    EXPECT_EQ(model.ShownTokens().Get(1), "3000");
-    EXPECT_FALSE(model.History().CanUndo());
-    Select(0);
-    EXPECT_EQ(SplitRecordLine(model.HandlingLines().Get(3)).Get(0), "THIRD");
-    EXPECT_EQ(SplitRecordLine(model.HandlingLines().Get(3)).Get(1), "3000");
 }
 
 // Loading replaces the lines only once the whole file has been read; the loaded file is then
@@ -802,6 +787,60 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckRow{.name = "AValueAShortLineHasMayNotBeEmptied", .section = 1, .token = 2, .text = "", .number = false},
                     CheckRow{.name = "ABoatValueHasItsKindsBounds", .section = 1, .token = 2, .text = "-12", .shown = "-10"}),
     RowName());
+
+// ---------------------------------------------------------------- damaged lines
+
+// A standard line cut short after its seventh value, between two whole ones.
+const std::vector<std::string> ShortSecondCar = {
+    "; cars", RecordLine("CARA", {{1, "1000"}}), "CARB 2000 2.0 4.5 1.4 0.0 0.1 -0.2", RecordLine("CARC"), ";the end",
+};
+
+// The short line's values as the controls show them: its own, and empty where it has none,
+// never a value of the record shown before; leaving it writes nothing.
+TEST_F(EditingModelTest, AShortLineShowsEmptyValuesAndLeavingItWritesNothing) {
+    Start(ShortSecondCar);
+    Select(1);
+    EXPECT_EQ(view.Text(1), "2000");
+    for (int token = 8; token < RecordTokenCount; ++token) {
+        const TControlValue& value = view.controls.at(static_cast<std::size_t>(token));
+        EXPECT_TRUE(value.Text.empty() && !value.Checked) << token;
+        EXPECT_EQ(value.Entry, -1) << token;
+    }
+    EXPECT_EQ(model.CheckedValueText(8, ""), std::nullopt) << "a value the line lacks may stay empty";
+    EXPECT_THROW(model.CheckedValueText(1, ""), EConvertError) << "a value it has may not be emptied";
+    Select(2);
+    EXPECT_EQ(model.HandlingLines().Lines(), ShortSecondCar);
+    EXPECT_FALSE(model.HasUnsavedChanges());
+}
+
+// A value filled past the first that is still missing is not written, so that no value moves
+// into another's place; filling the gap then writes both.
+TEST_F(EditingModelTest, AShortLineIsMendedInOrder) {
+    Start(ShortSecondCar);
+    Select(1);
+    Leave(9, "1.1");
+    EXPECT_EQ(Line(2), ShortSecondCar[2]);
+    Leave(8, "80");
+    EXPECT_EQ(Line(2), ShortSecondCar[2] + " 80 1.1");
+    model.Undo();
+    EXPECT_EQ(Line(2), ShortSecondCar[2]);
+}
+
+// What the game cannot read in the lines as held, with the size of the file on disk; the save's
+// check puts in the shown record's controls and counts CR LF after every line.
+TEST_F(EditingModelTest, TheFilesProblemsAndTheLimitsOfASave) {
+    Start(ShortSecondCar);
+    std::vector<TProblemKind> kinds;
+    for (const TFileProblem& problem : model.FileProblems()) kinds.push_back(problem.Kind);
+    EXPECT_EQ(kinds, std::vector<TProblemKind>{TProblemKind::MissingValues});
+    EXPECT_TRUE(model.SaveLimitProblems().empty());
+    Type(1, "1" + std::string(200, '0'));
+    const std::vector<TFileProblem> limits = model.SaveLimitProblems();
+    ASSERT_EQ(limits.size(), 1u);
+    EXPECT_EQ(limits[0].Kind, TProblemKind::LongLine);
+    EXPECT_EQ(limits[0].Line, 2);
+    EXPECT_EQ(Line(1), ShortSecondCar[1]) << "the check changed no line";
+}
 
 // A changed line is kept as the line before and the middle the step put in; both ways give the
 // lines back exactly, whatever they share.

@@ -172,23 +172,19 @@ TEST_F(RestoreAndCopy, RestoringAllFromABackupWithoutTheSectionLeavesNoRecordSho
     EXPECT_EQ(Line(1), RecordLine("ONLY")) << "the old controls were bound to no line";
 }
 
-// While no record is shown (the listed section runs to the end of the file), the buttons of the
-// record frame reach no line: no entry is selected to restore, and a paste fills controls that
-// no commit takes.
-TEST_F(RestoreAndCopy, WithNoRecordShownTheRecordButtonsChangeNoLine) {
-    std::vector<std::string> lines = Original;
+// A file that lost its ";the end": the last section runs to the file's end, and its records are
+// restored as any other.
+TEST_F(RestoreAndCopy, ALastSectionRunningToTheFileEndIsRestoredLikeAnyOther) {
+    std::vector<std::string> lines = Edited();
     lines.pop_back();
     StartEdited(lines);
-    dialogs->ExpectErrorReport();
     ChooseEntry(*form->ComboBox1, 1);
-    ASSERT_EQ(form->ListBox1->ItemIndex(), -1);
+    ASSERT_EQ(form->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(form->LabeledEdit1->Text(), "5555");
     Click(form->Button2);
-    Click(form->Button4);
-    Click(form->Button5);
-    EXPECT_EQ(dialogs->Boxes().size(), 1u) << "the listing's report only";
-    EXPECT_EQ(form->HandlingLines.Lines(), lines);
-    EXPECT_EQ(form->LabeledEdit1->Text(), "1000") << "the copied values of the record shown before";
-    EXPECT_FALSE(form->HasUnsavedChanges());
+    EXPECT_TRUE(dialogs->Boxes().empty());
+    EXPECT_EQ(Line(4), Original[4]);
+    EXPECT_EQ(form->LabeledEdit1->Text(), "5000");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/ControlBindings.h"
 #include "tests/support/NamedRows.h"
 #include "tests/support/app/StartedEditor.h"
+#include "ui/Unit3.h"
 
 namespace {
 
@@ -312,34 +313,83 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FillCase{"DesignLetters", {{15, "F"}, {16, "D"}, {19, "1"}, {31, "2"}, {32, "0"}}, 0, 1, true, 2, 0, {}},
         FillCase{"FourAndE", {{15, "4"}, {16, "E"}, {19, "0"}, {31, "3"}, {32, "1"}}, 2, 2, false, 3, 1, {}},
-        FillCase{"LowerCase", {{15, "f"}, {16, "p"}}, 2, 2, false, 1, 2, {{15, "4"}, {16, "E"}}},
-        FillCase{"UnknownLetters", {{15, "FR"}, {16, "e"}}, 2, 2, false, 1, 2, {{15, "4"}, {16, "E"}}},
+        // The game reads the first character alone; a letter it does not know selects no entry,
+        // and every token is written back as it was read.
+        FillCase{"LowerCase", {{15, "f"}, {16, "p"}}, -1, -1, false, 1, 2, {}},
+        FillCase{"WordsAndUnknownLetters", {{15, "FR"}, {16, "e"}}, 0, -1, false, 1, 2, {}},
+        FillCase{"ABSOfAnotherNumber", {{19, "5"}}, 1, 0, true, 1, 2, {}},
         FillCase{"LightBeyondTheEntries", {{31, "4"}, {32, "-1"}}, 1, 0, false, -1, -1, {}},
         FillCase{"IdentifierAndKeptToken", {{0, "WEIRD;ID"}, {30, "x,y"}}, 1, 0, false, 1, 2, {}},
         FillCase{"ValuesOutsideBounds", {{1, "60000"}, {2, "1,5"}}, 1, 0, false, 1, 2, {}}),
     RowName());
 
-// A record whose flag or light token cannot be read is shown only in part; it then counts
-// as not shown, so nothing of the half-filled controls reaches any line.
-class AFillThatFails : public ShownRecord, public testing::WithParamInterface<int> {};
+// A standard line cut short after its seventh value, shown after a whole one: the fields show
+// its seven values and nothing of the record before, with no box; leaving it writes nothing, and
+// filling the missing values in order mends the line.
+TEST_F(ShownRecord, AShortLineShowsItsOwnValuesAndIsMendedByFillingTheRest) {
+    const std::string whole = RecordLine("SHORT", {{1, "1200"}});
+    const TRecordTokens tokens = SplitRecordLine(whole);
+    std::string cut = tokens.Get(0);
+    for (int token = 1; token <= 7; ++token) cut += " " + tokens.Get(token);
+    const std::vector<std::string> lines = {"; cars", RecordLine("FULL", {{1, "3000"}, {19, "1"}}), cut, ";the end"};
+    StartWith(lines);
+    ClickListEntry(*form->ListBox1, 1);
+    for (int token = 1; token <= 29; ++token) {
+        const TRecordControlBinding& control = RecordControlOf(token);
+        if (control.Editor != nullptr)
+            EXPECT_EQ((form->*control.Editor)->Text(), token <= 7 ? tokens.Get(token) : "") << "token " << token;
+    }
+    for (TComboBox* box : {form->ComboBox2, form->ComboBox3, form->ComboBox4, form->ComboBox5})
+        EXPECT_EQ(box->ItemIndex(), -1) << box->Name();
+    EXPECT_FALSE(form->CheckBox1->Checked());
+    ClickListEntry(*form->ListBox1, 0);
+    ClickListEntry(*form->ListBox1, 1);
+    EXPECT_EQ(Line(2), cut) << "leaving the record wrote nothing";
+    EXPECT_FALSE(form->HasUnsavedChanges());
 
-TEST_P(AFillThatFails, LeavesNoRecordShown) {
+    for (int token = 8; token <= 29; ++token) {
+        const TRecordControlBinding& control = RecordControlOf(token);
+        if (control.Editor != nullptr) TypeInto(*(form->*control.Editor), tokens.Get(token));
+        if (control.Choice != nullptr) ChooseEntry(*(form->*control.Choice), ControlValueOf(RecordFields()[token], tokens.Get(token)).Entry);
+        if (control.Check != nullptr) {
+            ClickButton(*form->CheckBox1);
+            ClickButton(*form->CheckBox1);
+        }
+    }
+    PressTab();
+    EXPECT_TRUE(OpenModalAnd(*Form3, [this] { ClickButton(*form->Button6); }, [] {
+        ClickInto(*Form3->CheckBoxes[2]);
+        ClickInto(*Form3->CheckBoxes[14]);
+        ClickButton(*Form3->Button1);
+    }));
+    ChooseEntry(*form->ComboBox5, 1);
+    ChooseEntry(*form->ComboBox4, 2);
+    EXPECT_EQ(Line(2), whole);
+    EXPECT_TRUE(dialogs->Boxes().empty());
+}
+
+// A record whose ABS or light token no control can show is shown whole, without a box: the
+// control shows nothing (the check box cleared), and the token is written back as it was read.
+class ATokenNoControlShows : public ShownRecord, public testing::WithParamInterface<int> {};
+
+TEST_P(ATokenNoControlShows, IsKeptWhileTheOtherValuesAreEdited) {
     const int token = GetParam();
     const std::vector<std::string> lines = {"; cars", RecordLine("GOOD", {{1, "1000"}}),
                                             RecordLine("BROKEN", {{1, "2000"}, {token, "x"}}),
                                             RecordLine("THIRD", {{1, "3000"}}), "; end"};
     StartWith(lines);
-    dialogs->ExpectErrorReport();
     ClickListEntry(*form->ListBox1, 1);
+    EXPECT_EQ(form->LabeledEdit1->Text(), "2000");
+    EXPECT_FALSE(form->CheckBox1->Checked());
+    EXPECT_EQ((token == 31 ? form->ComboBox5 : form->ComboBox4)->ItemIndex(), token == 19 ? 2 : -1);
     TypeInto(*form->LabeledEdit1, "1500");
     ClickListEntry(*form->ListBox1, 2);
-    EXPECT_EQ(form->HandlingLines.Lines(), lines) << "no line took the half-filled controls";
-    EXPECT_EQ(form->ListBox1->ItemIndex(), 2);
+    EXPECT_EQ(Line(2), RecordLine("BROKEN", {{1, "1500"}, {token, "x"}}));
     EXPECT_EQ(form->LabeledEdit1->Text(), "3000");
-    dialogs->VerifyAllAnswered();
+    EXPECT_TRUE(dialogs->Boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(UnreadableTokens, AFillThatFails, testing::Values(19, 31, 32),
+INSTANTIATE_TEST_SUITE_P(UnreadableTokens, ATokenNoControlShows, testing::Values(19, 31, 32),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Token" + std::to_string(info.param);
                          });
@@ -361,20 +411,21 @@ TEST_F(ShownRecord, ASectionThatIsNotThereChangesNothing) {
     EXPECT_NE(ReadFile(HandlingPath()).find("CARA 1234 "), std::string::npos);
 }
 
-TEST_F(ShownRecord, ALastSectionWithoutAClosingCommentIsListedWithoutAShownRecord) {
+// A file that lost its ";the end": the last section runs to the file's end.
+TEST_F(ShownRecord, ALastSectionWithoutAClosingCommentIsListedToTheFileEnd) {
     std::vector<std::string> lines = TwoSections;
     lines.pop_back();
     StartWith(lines);
-    dialogs->ExpectErrorReport();
     ChooseSection(1);
     EXPECT_EQ(form->ListBox1->Items.Lines().Lines(), (std::vector<std::string>{"BOATA", "BOATB"}));
-    EXPECT_EQ(form->ListBox1->ItemIndex(), -1);
+    EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(form->LabeledEdit1->Text(), "5000");
 
-    // The old controls are bound to no line: editing them commits nothing.
     TypeInto(*form->LabeledEdit1, "7777");
     ClickListEntry(*form->ListBox1, 1);
-    EXPECT_EQ(form->HandlingLines.Lines(), lines);
+    EXPECT_EQ(Line(6), RecordLine("BOATA", {{1, "7777"}}));
     EXPECT_EQ(form->LabeledEdit1->Text(), "6000");
+    EXPECT_TRUE(dialogs->Boxes().empty());
 }
 
 }  // namespace

@@ -102,4 +102,43 @@ TEST(FileCheckOfTheExample, WrittenSizeCountsALineEndAfterEachLine) {
     EXPECT_EQ(WrittenSize(THandlingFile(std::vector<std::string>{"; a", "", "xyz"})), 3u + 2 + 0 + 2 + 3 + 2);
 }
 
+// The save's question names the game's limits alone, in the lines as they would be written:
+// every line followed by CR LF.
+TEST(FileCheckOfTheGamesLimits, OnlyTheLimitsOfTheWrittenFileCount) {
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<TProblemKind> kinds;
+    } cases[] = {
+        {"OtherProblemsAreNoLimit", {"; cars", RecordLine("CARA", {{1, "abc"}}), "", "CARA 1", ";the end"}, {}},
+        {"ALongLineAndNoEnd", {"; cars", RecordLine("CARA") + std::string(120, ' ') + "7", "; end"},
+         {TProblemKind::LongLine, TProblemKind::NoEndLine}},
+        // 5,000 lines of nine characters and CR LF: 55,000 bytes, one more than the game reads.
+        {"ALargeFile", std::vector<std::string>(5000, ";23456789"), {TProblemKind::NoEndLine, TProblemKind::LargeFile}},
+        {"JustSmallEnough", [] {
+             std::vector<std::string> lines(4999, ";23456789");
+             lines.push_back(";the end");  // 54,999 bytes in all
+             return lines;
+         }(), {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<TProblemKind> kinds;
+        for (const TFileProblem& problem : WrittenLimitProblems(THandlingFile(c.lines))) kinds.push_back(problem.Kind);
+        EXPECT_EQ(kinds, c.kinds) << c.name;
+    }
+}
+
+// A language's sentence takes the same parts as the English one, the value by the name given.
+TEST(FileCheckSentences, ALanguagesSentenceTakesTheProblemsParts) {
+    TFileProblem missing{TProblemKind::MissingValues, 2, "CARA"};
+    missing.Count = 25;
+    missing.Expected = 32;
+    EXPECT_EQ(ProblemSentence(missing, "Es fehlen %1 von %2 Werten.", "Masse"), "Es fehlen 25 von 32 Werten.");
+    TFileProblem word{TProblemKind::NotANumber, 2, "CARA", TRecordKind::Standard, 1, "abc"};
+    EXPECT_EQ(ProblemSentence(word, "%1 ist \"%2\".", "Masse"), "Masse ist \"abc\".");
+    EXPECT_EQ(EnglishSentence(word), "Mass is \"abc\", which is no number.");
+    for (int kind = 0; kind < ProblemKindCount; ++kind)
+        EXPECT_NE(std::string(EnglishProblemText(static_cast<TProblemKind>(kind))), "") << kind;
+}
+
 }  // namespace

@@ -102,12 +102,11 @@ TEST(Sections, FindingAMissingSectionThrows) {
     }
 }
 
-TEST(Sections, WalkOfALastSectionTakesEveryLineThenThrows) {
+// A file that lost its ";the end": the last section runs to the last line.
+TEST(Sections, WalkOfALastSectionTakesEveryLineToTheEnd) {
     const THandlingFile file = FileOf({";head", "CAR 1", ";", "BOAT 2", "", "SKIFF 3"});
     Lines taken;
-    EXPECT_THROW(WalkSectionLines(file, FindSectionStart(file, 1),
-                                  [&](const std::string& line) { taken.push_back(line); }),
-                 EStringListError);
+    WalkSectionLines(file, FindSectionStart(file, 1), [&](const std::string& line) { taken.push_back(line); });
     EXPECT_EQ(taken, (Lines{"BOAT 2", "", "SKIFF 3"}));
 }
 

@@ -125,10 +125,11 @@ TEST(RecordFields, LetterChoices) {
         std::string text;
         int entry;
     };
+    // The game reads the first character alone; a letter it does not know is no entry.
     const Case reading[] = {
-        {15, "F", 0}, {15, "R", 1}, {15, "4", 2},  {15, "f", 2}, {15, "", 2},
-        {15, "FR", 2}, {15, " F", 2}, {16, "P", 0}, {16, "D", 1}, {16, "E", 2},
-        {16, "e", 2}, {16, "", 2},   {16, "F", 2},
+        {15, "F", 0},  {15, "R", 1}, {15, "4", 2},  {15, "f", -1}, {15, "", -1},
+        {15, "FR", 0}, {15, "4x", 2}, {15, " F", -1}, {16, "P", 0},  {16, "D", 1},
+        {16, "E", 2},  {16, "e", -1}, {16, "", -1}, {16, "F", -1},
     };
     for (const auto& c : reading)
         EXPECT_EQ(LetterChoiceEntry(RecordFields()[c.token], c.text), c.entry)
@@ -154,13 +155,29 @@ TEST(RecordFields, ControlValuesAndTheirTokens) {
         TControlValue changed;  // what the user leaves in the control
         std::string written;
     };
+    const auto text = TControlValue::OfText;
+    const auto entry = TControlValue::OfEntry;
+    const auto tick = TControlValue::OfTick;
     const Case cases[] = {
-        {"ANumberIsTheEditorsTextAsItIs", 1, "1,5", TControlValue::OfText("1,5"), TControlValue::OfText("1400"), "1400"},
-        {"ADriveLetterIsAnEntry", 15, "f", TControlValue::OfEntry(2), TControlValue::OfEntry(0), "F"},
-        {"ABSIsTheTick", 19, "1", TControlValue::OfTick(true), TControlValue::OfTick(false), "0"},
-        {"ALightIsItsEntry", 31, "2", TControlValue::OfEntry(2), TControlValue::OfEntry(3), "3"},
+        {"ANumberIsTheEditorsTextAsItIs", 1, "1,5", text("1,5"), text("1400"), "1400"},
+        {"ANumberThatIsNoNumberIsShownAsItIs", 1, "abc", text("abc"), text("abc"), "abc"},
+        {"AMissingNumberIsAnEmptyEditor", 1, "", text(""), text(""), ""},
+        {"ADriveLetterIsAnEntry", 15, "R", entry(1), entry(0), "F"},
+        {"ADriveWordIsReadByItsFirstLetter", 15, "Front", entry(0), entry(1), "R"},
+        {"ADriveWordLeftAsItWasIsWrittenAsRead", 15, "Front", entry(0), entry(0), "Front"},
+        {"AnUnknownLetterIsNoEntryAndWrittenAsRead", 15, "f", entry(-1), entry(-1), "f"},
+        {"AnUnknownLetterChosenIsTheChoice", 16, "x", entry(-1), entry(2), "E"},
+        {"AMissingLetterStaysMissing", 16, "", entry(-1), entry(-1), ""},
+        {"ABSIsTheTick", 19, "1", tick(true), tick(false), "0"},
+        {"ABSOfAnyOtherNumberIsOnAndKeptWhileOn", 19, "5", tick(true), tick(true), "5"},
+        {"ABSThatIsNoNumberIsClearAndWrittenAsRead", 19, "x", tick(false), tick(false), "x"},
+        {"ABSThatIsNoNumberTickedIsOn", 19, "x", tick(false), tick(true), "1"},
+        {"AMissingABSStaysMissing", 19, "", tick(false), tick(false), ""},
+        {"ALightIsItsEntry", 31, "2", entry(2), entry(3), "3"},
         // The box shows no entry for 7, and the user cannot clear a selection.
-        {"ALightNamingNoEntryIsWrittenAsRead", 32, "7", TControlValue::OfEntry(7), TControlValue::OfEntry(-1), "7"},
+        {"ALightNamingNoEntryIsWrittenAsRead", 32, "7", entry(-1), entry(-1), "7"},
+        {"ALightThatIsNoNumberIsWrittenAsRead", 32, "9x", entry(-1), entry(-1), "9x"},
+        {"ALightThatIsNoNumberChosenIsTheChoice", 31, "one", entry(-1), entry(1), "1"},
         {"TheKeptTokenHasNoControl", 30, "4004", {}, {}, "4004"},
     };
     for (const Case& c : cases) {
@@ -168,13 +185,6 @@ TEST(RecordFields, ControlValuesAndTheirTokens) {
         EXPECT_EQ(ControlValueOf(field, c.read), c.shown) << c.name;
         EXPECT_EQ(TokenOfControlValue(field, c.changed, c.read), c.written) << c.name;
     }
-}
-
-// A record with such a token cannot be shown.
-TEST(RecordFields, AFlagOrLightThatIsNoNumberCannotBeShown) {
-    for (const auto& [token, text] : std::vector<std::pair<int, std::string>>{{19, "x"}, {19, ""}, {31, "one"}, {32, ""}})
-        EXPECT_THROW(ControlValueOf(RecordFields()[static_cast<std::size_t>(token)], text), EConvertError)
-            << "token " << token << " \"" << text << '"';
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ std::string LineOf(const char* marker, int count, const std::string& separator =
     return line;
 }
 
+std::string StandardLineOf(int count, const std::string& separator = " ") {
+    std::string line = "CAR";
+    for (int value = 1; value <= count; ++value) line += separator + std::to_string(value);
+    return line;
+}
+
 TEST(RecordKinds, SplitAndJoin) {
     const struct {
         const char* name;
@@ -72,7 +78,10 @@ TEST(RecordKinds, SplitAndJoin) {
         {"MissingValuesAreNotWritten", LineOf("$", 11), 20, LineOf("$", 11)},
         {"ValuesPastTheLastAreDropped", LineOf("!", 19), 17, LineOf("!", 15)},
         {"MarkerAlone", "%", 16, "%"},
-        {"StandardLineAsEver", "CAR\t1 2", 33, "CAR 1 2" + std::string(30, ' ')},
+        // A short standard line keeps its values and gains no blanks.
+        {"ShortStandardLine", "CAR\t1 2", 33, "CAR 1 2"},
+        {"WholeStandardLine", StandardLineOf(32, "\t "), 33, StandardLineOf(32)},
+        {"PastTheStandardLinesLastAreDropped", StandardLineOf(35), 33, StandardLineOf(32)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

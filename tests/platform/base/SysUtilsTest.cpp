@@ -87,4 +87,11 @@ TEST(StrToBool, ErrorQuotesTheText) {
     }
 }
 
+TEST(SysUtils, FilledTextPutsInEachPartOnce) {
+    EXPECT_EQ(FilledText("%1 of %2, %3 to %4", {"Mass", "CARA", "1000", "1400"}), "Mass of CARA, 1000 to 1400");
+    EXPECT_EQ(FilledText("Backup: %1 (%1)", {"on"}), "Backup: on (on)");
+    EXPECT_EQ(FilledText("%2 restored", {"%2", "CARA"}), "CARA restored") << "no part is filled in again";
+    EXPECT_EQ(FilledText("%1 and %3, 100%", {"a"}), "a and %3, 100%") << "a mark without a part stays";
+}
+
 }  // namespace

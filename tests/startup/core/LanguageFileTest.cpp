@@ -66,8 +66,8 @@ const std::map<int, Targets>& ExpectedTargets() {
         // The labels and hints of the boat (14 values), bike (15) and flying (18) lines, then the
         // flags window's texts and its 28 flags' labels and hints, then the undo and redo
         // buttons' captions and the 5 texts of their steps, then the 19 texts of the list of
-        // changes and the marks.
-        for (int line = 96; line < 96 + 2 * (14 + 15 + 18) + 7 + 2 * 28 + 2 + 5 + 19; ++line)
+        // changes and the marks, then the 13 texts of the problems window and its 9 sentences.
+        for (int line = 96; line < 96 + 2 * (14 + 15 + 18) + 7 + 2 * 28 + 2 + 5 + 19 + 13 + 9; ++line)
             lines[line] = {"text " + std::to_string(line)};
         return lines;
     }();
@@ -84,7 +84,7 @@ TEST(LanguageFile, EveryLineGoesToItsTargetAndLine52Nowhere) {
         found[std::stoi(entry.substr(equals + 2))].push_back(entry.substr(0, equals));
     }
     EXPECT_EQ(found, ExpectedTargets());
-    EXPECT_EQ(KnownLanguageLineCount(), 279);
+    EXPECT_EQ(KnownLanguageLineCount(), 301);
 }
 
 // A file of the design's 96 lines is complete: the labels and hints of the boat, bike and flying
@@ -142,7 +142,7 @@ TEST(LanguageFile, LinesAreAppliedInTheirOrderAndEachBoxIsEmptiedBeforeItIsFille
     int line = 95;
     for (auto later = last + 1; later != targets.applied.end(); ++later)
         EXPECT_EQ(later->substr(0, later->find('=')), "text " + std::to_string(++line));
-    EXPECT_EQ(line, 278);
+    EXPECT_EQ(line, 300);
 }
 
 TEST(LanguageFile, ShortFilesApplyEverythingUpToTheFirstMissingLine) {
@@ -177,11 +177,11 @@ TEST(LanguageFile, LinesAreTakenWholeBlanksAndLongFilesIncluded) {
     ApplyLanguageLines(lines, targets);
     EXPECT_EQ(targets.applied[0], "text 0=  Masse ");
     EXPECT_EQ(targets.applied[1], "text 1=");
-    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 90)], "text 189=L189");
-    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 27)],
+    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 112)], "text 189=L189");
+    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 49)],
               "text 252=Not drawn when looking behind in first person; set on the helicopters (0x8000000)")
         << "a line the file lacks has the program's text";
-    EXPECT_EQ(targets.applied.back(), "text 278=%1 values restored from the backup");
+    EXPECT_EQ(targets.applied.back(), "text 300=The same vehicle is on line %1 already.");
 }
 
 TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {
@@ -195,14 +195,7 @@ TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {
 TEST(LanguageFile, TheUndoLinesFollowTheFlagsLastLineAndTheChangesLinesTheUndoLines) {
     EXPECT_EQ(HistoryTextLine::Undo, HandlingFlags().back().HintLine + 1);
     EXPECT_EQ(ChangesTextLine::OpenButton, HistoryTextLine::End);
-    EXPECT_EQ(ChangesTextLine::End, KnownLanguageLineCount());
-}
-
-TEST(LanguageFile, FilledTextPutsInEachPartOnce) {
-    EXPECT_EQ(FilledText("%1 of %2, %3 to %4", {"Mass", "CARA", "1000", "1400"}), "Mass of CARA, 1000 to 1400");
-    EXPECT_EQ(FilledText("Backup: %1 (%1)", {"on"}), "Backup: on (on)");
-    EXPECT_EQ(FilledText("%2 restored", {"%2", "CARA"}), "CARA restored") << "no part is filled in again";
-    EXPECT_EQ(FilledText("%1 and %3, 100%", {"a"}), "a and %3, 100%") << "a mark without a part stays";
+    EXPECT_EQ(ProblemsTextLine::End, KnownLanguageLineCount());
 }
 
 }  // namespace
