@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
         Application->CreateForm(Form4);
+        Application->CreateForm(Form5);
         Application->Run();
     } catch (...) {
         Application->HandleException(std::current_exception());

@@ -119,6 +119,8 @@ const std::vector<TTextBinding> Texts = {
     {HistoryTextLine::Redo, CaptionOf<&TForm1::RedoButton>},
     {ChangesTextLine::OpenButton, CaptionOf<&TForm1::ChangesButton>},
     {ChangesTextLine::OpenButtonHint, HintOf<&TForm1::ChangesButton>},
+    {ProblemsTextLine::OpenButton, CaptionOf<&TForm1::ProblemsButton>},
+    {ProblemsTextLine::OpenButtonHint, HintOf<&TForm1::ProblemsButton>},
 };
 
 struct TChoiceListBinding {

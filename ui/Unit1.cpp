@@ -136,12 +136,20 @@ TForm1::TForm1() : TForm("Form1") {
     ChangesButton->SetShowHint(true);
     ChangesButton->OnClick = TNotifyEvent(this, &TForm1::ChangesButtonClick);
 
+    ProblemsButton = Make<TButton>(this, "ProblemsButton");
+    ProblemsButton->SetBounds(480, 352, 105, 25);
+    ProblemsButton->SetTabOrder(11);
+    ProblemsButton->SetCaption("Problems");
+    ProblemsButton->SetShowHint(true);
+    ProblemsButton->OnClick = TNotifyEvent(this, &TForm1::ProblemsButtonClick);
+
     OpenDialog1.Filter = "gta-vc.exe|gta-vc.exe";
 }
 
 void TForm1::DesignWindow() {
     SetCaption(T("GTA VC - Wendrix v1.0"));
-    // The design's 386 pixels, and 32 more for the row of the undo, redo and changes buttons.
+    // The design's 386 pixels, and 32 more for the row of the undo, redo, changes and problems
+    // buttons.
     SetBounds(90, 120, 676, 418);
     SetBorderStyle(TBorderStyle::bsSizeable);
     SetFont(TFont{"MS Sans Serif", -11});

@@ -26,6 +26,7 @@
 #include "platform/TextList.h"
 #include "startup/LanguageFile.h"
 #include "ui/Unit4.h"
+#include "ui/Unit5.h"
 
 struct TRecordControlBinding;
 
@@ -105,6 +106,8 @@ public:
     TButton* RedoButton = nullptr;
     // Opens the list of every value that differs from the backup, beside undo and redo.
     TButton* ChangesButton = nullptr;
+    // Opens the list of what the game cannot read in the file, beside the changes.
+    TButton* ProblemsButton = nullptr;
 
     // The program's own lists and texts, kept as long as the window lives.
     TStringList SettingsLines;                  // prop.dat; line 0 is the game folder
@@ -136,7 +139,7 @@ public:
     void ComboBox6Change();
 
     // Ctrl+S saves, as the save button does; Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; Ctrl+D
-    // lists the changes.
+    // lists the changes, Ctrl+P the problems.
     void FormShortCut(TShortCut Key, bool& Handled);
 
     // Closing: the field checks, the offer to save and the credits window.
@@ -211,6 +214,11 @@ public:
     void ChangesButtonClick();
     // What the list of changes lists and restores, in the shown language.
     TForm4::TSource ChangesSource();
+    // The problems window with what the game cannot read in the lines as they are (the value left
+    // is checked first); a row chosen with Show is shown once the window has closed.
+    void ProblemsButtonClick();
+    // The problems, as the problems window lists them in the shown language.
+    std::vector<TForm5::TRow> ProblemRows(const std::vector<TFileProblem>& Problems) const;
 
 private:
     // The window's own state; the editing state is the model's.
@@ -292,11 +300,20 @@ private:
     void MarkListedRecords(const std::optional<std::vector<int>>& Lines);
     // A value as the hint's line of the backup names it.
     std::string BackupValueNote(TRecordKind Kind, int Token, const std::string& Value) const;
-    // Shows the place of a row of the list of changes: its section listed, its vehicle shown, the
-    // focus in the control of its value.
-    void ShowChangedValue(const TChangeRow& Row);
+    // Shows a value of a line, as a row of the list of changes or of the problems names it: its
+    // section listed, its vehicle shown, the focus in the control of its value (for no value, in
+    // the record list).
+    void ShowValuePlace(int Line, int Token);
     // Reads the game's own file kept as the backup, which every value is compared with.
     void LoadBackup();
+
+    // What the game cannot read (Unit1Problems.cpp). After a load, the problems window when the
+    // file has any.
+    void ShowLoadProblems();
+    void ShowProblems(const std::vector<TFileProblem>& Problems);
+    // Before a save: true when the file saved now keeps the game's limits, or the user chose to
+    // save it anyway.
+    bool SaveKeepsLimitsOrUserAgrees();
 
     // Language files: listing and applying the first at start-up, switching later.
     bool RunLanguageSteps();

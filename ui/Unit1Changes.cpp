@@ -93,7 +93,7 @@ void TForm1::MarkListedRecords(const std::optional<std::vector<int>>& Lines) {
 void TForm1::ChangesButtonClick() {
     if (!CheckFocusedValue()) return;
     const std::optional<TChangeRow> chosen = Form4->ListChanges(ChangesSource(), AddedTexts);
-    if (chosen) ShowChangedValue(*chosen);
+    if (chosen) ShowValuePlace(chosen->Place.Line, chosen->Place.Token);
 }
 
 TForm4::TSource TForm1::ChangesSource() {
@@ -105,13 +105,11 @@ TForm4::TSource TForm1::ChangesSource() {
                             : FilledText(AddedTexts.at(ChangesTextLine::NoBackup), {problem})};
 }
 
-void TForm1::ShowChangedValue(const TChangeRow& Row) {
-    const std::optional<TStepPlace> place = Editing.PlaceOfLine(Row.Place.Line);
+void TForm1::ShowValuePlace(int Line, int Token) {
+    const std::optional<TStepPlace> place = Editing.PlaceOfLine(Line);
     if (!place) return;
     ComboBox1->SetItemIndex(place->Section);
     Editing.ShowPlace(*place);
-    TControl* control = Row.Place.Token == KeptTokenIndex && ShownKind == TRecordKind::Standard
-                            ? Button6
-                            : FieldControl(ShownKind, Row.Place.Token);
+    TControl* control = Token == KeptTokenIndex && ShownKind == TRecordKind::Standard ? Button6 : FieldControl(ShownKind, Token);
     (control != nullptr ? control : ListBox1)->SetFocus();
 }

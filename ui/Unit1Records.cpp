@@ -35,7 +35,8 @@ void TForm1::Button1Click() { SaveHandlingFile(); }
 
 // The keyboard's save: the focus stays in the field, so its value is checked as a click on the
 // save button would check it on the way out, and a rejected value saves nothing. Ctrl+Z undoes,
-// Ctrl+Y and Ctrl+Shift+Z redo, Ctrl+D lists the changes, from anywhere in the window.
+// Ctrl+Y and Ctrl+Shift+Z redo, Ctrl+D lists the changes and Ctrl+P the problems, from anywhere
+// in the window.
 void TForm1::FormShortCut(TShortCut Key, bool& Handled) {
     if (Key == TShortCut{'S'}) {
         Handled = true;
@@ -49,6 +50,9 @@ void TForm1::FormShortCut(TShortCut Key, bool& Handled) {
     } else if (Key == TShortCut{'D'}) {
         Handled = true;
         ChangesButtonClick();
+    } else if (Key == TShortCut{'P'}) {
+        Handled = true;
+        ProblemsButtonClick();
     }
 }
 
@@ -61,6 +65,7 @@ bool TForm1::CheckFocusedValue() {
 }
 
 bool TForm1::SaveHandlingFile() {
+    if (!SaveKeepsLimitsOrUserAgrees()) return false;
     try {
         Editing.SaveHandlingFile(SettingsLines);
         return true;
@@ -131,6 +136,7 @@ void TForm1::Button3Click() {
     if (MessageBoxOfSlots(MessageSlot::RestoreAllText, TMsgButtons::YesNo, TMsgIcon::Question) != TMsgAnswer::Yes)
         return;
     Editing.RestoreAll(HandlingBackupPath(SettingsLines.Get(0)), ComboBox1->ItemIndex());
+    ShowLoadProblems();
 }
 
 void TForm1::Button4Click() {

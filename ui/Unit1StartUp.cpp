@@ -44,6 +44,7 @@ void TForm1::FormShow() {
     if (!LoadSettingsAndHandling() && !RunFirstSetup()) return;
     ComboBox1->SetItemIndex(0);
     ListSection(0);
+    ShowLoadProblems();
 }
 
 bool TForm1::LoadSettingsAndHandling() {

@@ -19,11 +19,11 @@ namespace {
 // value 3 differs; CARN is new.
 const std::vector<std::string> Tuned = {
     "; cars", RecordLine("CARA", {{1, "1400"}, {30, "3"}}), RecordLine("CARB", {{1, "2000"}}),
-    RecordLine("CARC"), RecordLine("CARN"), "; boats", BoatLine("BOATA", {{3, "0.9"}}), "; end",
+    RecordLine("CARC"), RecordLine("CARN"), "; boats", BoatLine("BOATA", {{3, "0.9"}}), ";the end",
 };
 const std::vector<std::string> TunedBackup = {
     "; cars", RecordLine("CARA", {{1, "1000"}, {30, "6"}}), RecordLine("CARB", {{1, "2222"}}),
-    RecordLine("CARC"), "; boats", BoatLine("BOATA"), "; end",
+    RecordLine("CARC"), "; boats", BoatLine("BOATA"), ";the end",
 };
 
 class Changes : public StartedEditor {
@@ -208,7 +208,7 @@ TEST_F(Changes, RestoreTakesTheSelectedRowsBackInOneStep) {
 
 // With nothing to list, the list says why; Escape closes it.
 TEST_F(Changes, AnEmptyListSaysWhy) {
-    const std::vector<std::string> same = {"; cars", RecordLine("CARA"), "; end"};
+    const std::vector<std::string> same = {"; cars", RecordLine("CARA"), ";the end"};
     StartWith(same, same);
     EXPECT_TRUE(ListChangesAnd([] {
         EXPECT_TRUE(ShownRows(*Form4->ListView1).empty());
@@ -220,7 +220,7 @@ TEST_F(Changes, AnEmptyListSaysWhy) {
 
 // No backup to compare with: said in the list, and nothing is marked.
 TEST_F(Changes, WithoutABackupNothingIsMarkedAndTheListSaysSo) {
-    StartWith({"; cars", RecordLine("CARA"), "; end"});
+    StartWith({"; cars", RecordLine("CARA"), ";the end"});
     Leave(*form->LabeledEdit1, "1234");
     EXPECT_FALSE(LabelBold(*form->LabeledEdit1));
     EXPECT_TRUE(ListChangesAnd([] {

@@ -9,7 +9,7 @@
 namespace {
 
 const std::vector<std::string> Lines = {
-    "; cars", RecordLine("CARA", {{1, "1000"}}), RecordLine("CARB", {{1, "2000"}}), "; end"};
+    "; cars", RecordLine("CARA", {{1, "1000"}}), RecordLine("CARB", {{1, "2000"}}), ";the end"};
 
 using Closing = StartedEditor;
 
@@ -87,7 +87,7 @@ TEST_F(Closing, EveryEditorWithoutANumberIsReportedInEditorOrderAndTheWindowStay
 }
 
 TEST_F(Closing, AValueOutsideItsBoundsIsClampedAndBringsTheQuestion) {
-    StartWith({"; cars", RecordLine("HEAVY", {{1, "60000"}}), "; end"});
+    StartWith({"; cars", RecordLine("HEAVY", {{1, "60000"}}), ";the end"});
     dialogs->ExpectMessageBox(TMsgAnswer::Cancel);
     EXPECT_FALSE(CloseMainWindow());
     EXPECT_EQ(form->LabeledEdit1->Text(), "50000");
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CommittedChange{"RestoreAllFromABackupThatDiffers",
                                     [](Closing& t) {
                                         WriteFile(t.BackupPath(), HandlingText({"; cars", RecordLine("OLD"),
-                                                                                RecordLine("OLDER"), "; end"}));
+                                                                                RecordLine("OLDER"), ";the end"}));
                                         t.dialogs->ExpectMessageBox(TMsgAnswer::Yes);
                                         ClickButton(*t.form->Button3);
                                     }}),
@@ -223,7 +223,7 @@ void PrintTo(const BrowsedFile& row, std::ostream* out) { *out << row.name; }
 class ClosingAfterBrowsing : public Closing, public testing::WithParamInterface<BrowsedFile> {};
 
 TEST_P(ClosingAfterBrowsing, AsksOnlyWhenSavingWouldChangeAValue) {
-    const std::vector<std::string> lines = {"; cars", GetParam().firstRecord, RecordLine("CARB"), "; end"};
+    const std::vector<std::string> lines = {"; cars", GetParam().firstRecord, RecordLine("CARB"), ";the end"};
     StartWith(lines);
     ClickListEntry(*form->ListBox1, 1);
     ClickListEntry(*form->ListBox1, 0);

@@ -83,7 +83,7 @@ const std::vector<std::string> Backup = {
     "; boats",
     RecordLine("BOATA", {{1, "5000"}}),
     RecordLine("BOATB", {{1, "6000"}}),
-    "; end",
+    ";the end",
 };
 
 class EditingModelTest : public testing::Test {

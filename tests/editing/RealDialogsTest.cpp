@@ -47,7 +47,7 @@ private:
 using RealDialogs = StartedEditor;
 
 TEST_F(RealDialogs, ARejectedValueStopsTheClickThatLeftItsEditor) {
-    StartWith({"; cars", RecordLine("CARA", {{1, "1000"}}), RecordLine("CARB"), "; end"});
+    StartWith({"; cars", RecordLine("CARA", {{1, "1000"}}), RecordLine("CARB"), ";the end"});
     const std::string onDisk = ReadFile(HandlingPath());
     RealDialogsScope real;
     TypeInto(*form->LabeledEdit1, "heavy");
@@ -78,7 +78,7 @@ void PrintTo(const ReleaseOrder& row, std::ostream* out) { *out << row.name; }
 class RealClicks : public StartedEditor, public testing::WithParamInterface<ReleaseOrder> {};
 
 TEST_P(RealClicks, OnlyTheClickThatLeftARejectedValueIsDropped) {
-    const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), "; end"};
+    const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), ";the end"};
     StartWith(lines);
     TypeInto(*form->LabeledEdit13, "fast");
     {
@@ -120,7 +120,7 @@ void PrintTo(const LeaveAfterTheBox& row, std::ostream* out) { *out << row.name;
 class LeavingAfterTheBox : public StartedEditor, public testing::WithParamInterface<LeaveAfterTheBox> {};
 
 TEST_P(LeavingAfterTheBox, ChecksTheValueBeforeItCanBeSaved) {
-    const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), "; end"};
+    const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), ";the end"};
     StartWith(lines);
     RealDialogsScope real;
     TypeInto(*form->LabeledEdit13, "fast");
@@ -175,7 +175,7 @@ void PrintTo(const BoxWhileInAField& row, std::ostream* out) { *out << row.name;
 class AfterEveryBox : public StartedEditor, public testing::WithParamInterface<BoxWhileInAField> {};
 
 TEST_P(AfterEveryBox, TheNextTabChecksTheValue) {
-    const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), "; end"};
+    const std::vector<std::string> lines = {"; cars", RecordLine("CARA"), RecordLine("CARB"), ";the end"};
     StartWith(lines);
     {
         RealDialogsScope real;

@@ -14,7 +14,7 @@ const std::vector<std::string> Original = {
     "CARB   2000\t" + RecordLine("X").substr(7),
     "; boats",
     RecordLine("BOATA", {{1, "5000"}, {30, "kept-boat"}}),
-    "; end",
+    ";the end",
 };
 
 class RestoreAndCopy : public StartedEditor {
@@ -81,7 +81,8 @@ TEST_F(RestoreAndCopy, RestoringAllAsksFirstAndOnYesTakesEveryLineOfTheBackup) {
     EXPECT_TRUE(form->HasUnsavedChanges());
 
     dialogs->ExpectMessageBox(TMsgAnswer::Yes);
-    Click(form->Button3);
+    DuringLoad([this] { Click(form->Button3); });
+    EXPECT_EQ(loadProblems.size(), 2u) << "the kept tokens are no flags words: at the start and after the restore";
     EXPECT_EQ(form->HandlingLines.Lines(), Original);
     EXPECT_EQ(form->ComboBox1->ItemIndex(), 1) << "the same section is listed again";
     EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RestoreAndCopy, RestoringAllFromABackupWithoutTheSectionLeavesNoRecordShown) {
     StartEdited(Edited());
     ChooseEntry(*form->ComboBox1, 1);
-    WriteFile(BackupPath(), HandlingText({"; cars", RecordLine("ONLY"), "; end"}));
+    WriteFile(BackupPath(), HandlingText({"; cars", RecordLine("ONLY"), ";the end"}));
     dialogs->ExpectMessageBox(TMsgAnswer::Yes);
     dialogs->ExpectErrorReport();
     Click(form->Button3);

@@ -244,7 +244,7 @@ TEST_F(ShownRecord, TheWheelOverAnUnfocusedChoiceBoxChangesNothing) {
 
 TEST_F(ShownRecord, AValueOfAnyLengthSurvivesACommitUnchanged) {
     const std::string longValue(40000, '7');
-    StartWith({"; cars", RecordLine("CARA", {{1, longValue}}), RecordLine("CARB"), "; end"});
+    StartWith({"; cars", RecordLine("CARA", {{1, longValue}}), RecordLine("CARB"), ";the end"});
     ClickListEntry(*form->ListBox1, 1);
     EXPECT_EQ(Line(1), RecordLine("CARA", {{1, longValue}}));
 }
@@ -291,7 +291,7 @@ TEST_P(FillAndCommit, OfEveryKind) {
     std::map<int, std::string> tokens = c.tokens;
     const std::string id = tokens.count(0) ? tokens[0] : "CAR";
     const std::string line = RecordLine(id, tokens);
-    StartWith({"; cars", line, RecordLine("OTHER"), "; end"});
+    StartWith({"; cars", line, RecordLine("OTHER"), ";the end"});
     EXPECT_EQ(form->ComboBox2->ItemIndex(), c.drive);
     EXPECT_EQ(form->ComboBox3->ItemIndex(), c.engine);
     EXPECT_EQ(form->CheckBox1->Checked(), c.abs);
@@ -376,7 +376,7 @@ TEST_P(ATokenNoControlShows, IsKeptWhileTheOtherValuesAreEdited) {
     const int token = GetParam();
     const std::vector<std::string> lines = {"; cars", RecordLine("GOOD", {{1, "1000"}}),
                                             RecordLine("BROKEN", {{1, "2000"}, {token, "x"}}),
-                                            RecordLine("THIRD", {{1, "3000"}}), "; end"};
+                                            RecordLine("THIRD", {{1, "3000"}}), ";the end"};
     StartWith(lines);
     ClickListEntry(*form->ListBox1, 1);
     EXPECT_EQ(form->LabeledEdit1->Text(), "2000");

@@ -12,7 +12,7 @@ namespace {
 class UndoRedo : public StartedEditor {
 protected:
     const std::vector<std::string> lines = {"; cars", RecordLine("CARA", {{1, "1000"}}), RecordLine("CARB"), "; boats",
-                                            RecordLine("BOATA"), "; end"};
+                                            RecordLine("BOATA"), ";the end"};
     std::string Mass(int line) const { return SplitRecordLine(Line(line)).Get(1); }
     // Types a value into a field and leaves it with Tab: one step.
     void Change(TLabeledEdit& field, const std::string& text) {
@@ -155,7 +155,7 @@ TEST_F(UndoRedo, TheClosingQuestionFollowsTheUndo) {
 // every new state, the program's too).
 TEST_F(UndoRedo, APasteIsOneStep) {
     const std::vector<std::string> cars = {"; cars", RecordLine("CARA", {{1, "1000"}, {19, "1"}}), RecordLine("CARB"),
-                                           "; end"};
+                                           ";the end"};
     StartWith(cars);
     ClickButton(*form->Button4);
     ClickListEntry(*form->ListBox1, 1);

@@ -23,7 +23,7 @@ using Kind = RecordedBox::Kind;
 const std::vector<std::string> Records = {
     "; cars", RecordLine("CARA", {{1, "1000"}, {15, "F"}}), RecordLine("CARB", {{1, "2000"}}), "; boats",
     RecordLine("BOATA", {{1, "5000"}}), RecordLine("BOATB", {{1, "6000"}, {16, "D"}, {31, "3"}, {32, "0"}}),
-    "; end"};
+    ";the end"};
 
 std::string NumberedLanguage(int count, const std::string& lineEnd = "\r\n", bool lastLineEnd = true) {
     std::string text;

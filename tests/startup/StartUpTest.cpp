@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string Handling = HandlingText({"; vehicles", RecordLine("CAR"), "; end"});
+const std::string Handling = HandlingText({"; vehicles", RecordLine("CAR"), ";the end"});
 
 using Kind = RecordedBox::Kind;
 using StartUp = StartedEditor;
@@ -18,7 +18,7 @@ TEST_F(StartUp, LoadsTheHandlingFileOfTheStoredGameFolder) {
     Start();
     EXPECT_EQ(form->StartFolder, StartPath());
     EXPECT_EQ(form->SettingsLines.Lines(), std::vector<std::string>{GamePath()});
-    EXPECT_EQ(form->HandlingLines.Lines(), (std::vector<std::string>{"; vehicles", RecordLine("CAR"), "; end"}));
+    EXPECT_EQ(form->HandlingLines.Lines(), (std::vector<std::string>{"; vehicles", RecordLine("CAR"), ";the end"}));
     EXPECT_TRUE(dialogs->Boxes().empty());
     EXPECT_FALSE(std::filesystem::exists(BackupPath())) << "a backup is made at first setup only";
     EXPECT_TRUE(ShownOnScreen(*form));

@@ -85,7 +85,7 @@ inline const std::vector<std::string> TwoSections = {
     "; boats",
     RecordLine("BOATA", {{1, "5000"}}),
     RecordLine("BOATB", {{1, "6000"}}),
-    "; end",
+    ";the end",
 };
 
 // The lines with every value 7: a backup against which every value of the game-shaped file

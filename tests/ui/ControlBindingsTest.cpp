@@ -41,7 +41,7 @@ std::string ControlName(const TForm1& form, const TRecordControlBinding& binding
 class ControlBindings : public StartedEditor {};
 
 TEST_F(ControlBindings, EveryShownTokenHasItsDesignedControlOfTheRightKind) {
-    StartWith({"; cars", RecordLine("CARA"), "; end"});
+    StartWith({"; cars", RecordLine("CARA"), ";the end"});
     std::map<int, std::string> found;
     for (const TRecordControlBinding& binding : RecordControlBindings()) {
         const TFieldKind kind = RecordFields()[static_cast<std::size_t>(binding.Token)].Kind;
@@ -90,6 +90,8 @@ const std::map<int, TextTarget>& DesignedTextTargets() {
         byLine[HistoryTextLine::Redo] = {"RedoButton", TextTarget::Caption};
         byLine[ChangesTextLine::OpenButton] = {"ChangesButton", TextTarget::Caption};
         byLine[ChangesTextLine::OpenButtonHint] = {"ChangesButton", TextTarget::Hint};
+        byLine[ProblemsTextLine::OpenButton] = {"ProblemsButton", TextTarget::Caption};
+        byLine[ProblemsTextLine::OpenButtonHint] = {"ProblemsButton", TextTarget::Hint};
         return byLine;
     }();
     return targets;
@@ -108,7 +110,7 @@ std::string TextOf(const TForm1& form, const TextTarget& target) {
 }
 
 TEST_F(ControlBindings, EveryLanguageLineReachesItsDesignedControl) {
-    PrepareGame(HandlingText({"; cars", RecordLine("CARA"), "; end"}));
+    PrepareGame(HandlingText({"; cars", RecordLine("CARA"), ";the end"}));
     MakeFolder(LanguagesPath());
     std::string numbered;
     for (int line = 0; line < KnownLanguageLineCount(); ++line) numbered += "L" + std::to_string(line) + "\r\n";

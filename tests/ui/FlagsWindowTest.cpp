@@ -16,7 +16,7 @@ class FlagsWindow : public StartedEditor {
 protected:
     // The editor on two cars, the first with this flags word.
     void StartWithFlags(const std::string& token) {
-        StartWith({"; cars", RecordLine("CARA", {{1, "1000"}, {30, token}}), RecordLine("CARB"), "; end"});
+        StartWith({"; cars", RecordLine("CARA", {{1, "1000"}, {30, token}}), RecordLine("CARB"), ";the end"});
     }
 
     // Clicks the flags button and runs `act` once the window is open; the window must be closed

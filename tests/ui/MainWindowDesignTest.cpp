@@ -245,14 +245,14 @@ TEST_F(MainWindowDesignTest, ControlsAreCreatedInDesignOrderWithTheirKindPlaceSi
     std::vector<std::string> designed;
     for (const ControlRow& row : Design) designed.push_back(row.name);
     // The design's controls, in its order; the editors of the other kinds of line, the flags
-    // button and the undo, redo and changes buttons come with the program (see
+    // button and the undo, redo, changes and problems buttons come with the program (see
     // TheKindEditorsWaitHiddenFirstInTheRecordFrame, TheFlagsButtonFitsTheFramesFreeCornerAfterPaste
-    // and UndoRedoAndChangesSitInARowOfTheirOwnBelowTheDesign).
+    // and UndoRedoChangesAndProblemsSitInARowOfTheirOwnBelowTheDesign).
     std::vector<std::string> created;
     for (const TControl* control : form->AllControls())
         if (std::find(form->KindEditors.begin(), form->KindEditors.end(), control) == form->KindEditors.end() &&
             control != form->Button6 && control != form->UndoButton && control != form->RedoButton &&
-            control != form->ChangesButton)
+            control != form->ChangesButton && control != form->ProblemsButton)
             created.push_back(control->Name());
     EXPECT_EQ(created, designed);
 
@@ -317,14 +317,14 @@ TEST_F(MainWindowDesignTest, TheFlagsButtonFitsTheFramesFreeCornerAfterPaste) {
 
 // The window grows by a row for undo, redo and the list of changes, under the design's buttons; no
 // designed control moves, and undo and redo start disabled, with nothing to undo.
-TEST_F(MainWindowDesignTest, UndoRedoAndChangesSitInARowOfTheirOwnBelowTheDesign) {
-    for (const TButton* button : {form->UndoButton, form->RedoButton, form->ChangesButton}) {
+TEST_F(MainWindowDesignTest, UndoRedoChangesAndProblemsSitInARowOfTheirOwnBelowTheDesign) {
+    for (const TButton* button : {form->UndoButton, form->RedoButton, form->ChangesButton, form->ProblemsButton}) {
         SCOPED_TRACE(button->Name());
         EXPECT_EQ(button->Parent(), form);
         EXPECT_EQ(button->Top(), form->Button1->Top() + form->Button1->Height() + 7);
         EXPECT_EQ(button->Height(), form->Button1->Height());
         EXPECT_EQ(button->Width(), form->Button1->Width());
-        EXPECT_EQ(button->Enabled(), button == form->ChangesButton);
+        EXPECT_EQ(button->Enabled(), button == form->ChangesButton || button == form->ProblemsButton);
         for (const ControlRow& row : Design) {
             const TControl* control = row.member(*form);
             if (control->Parent() != form || !control->Visible()) continue;
@@ -337,6 +337,9 @@ TEST_F(MainWindowDesignTest, UndoRedoAndChangesSitInARowOfTheirOwnBelowTheDesign
     EXPECT_EQ(form->RedoButton->TabOrder(), form->UndoButton->TabOrder() + 1);
     EXPECT_EQ(form->ChangesButton->Left(), form->RedoButton->Left() + form->RedoButton->Width() + 7);
     EXPECT_EQ(form->ChangesButton->TabOrder(), form->RedoButton->TabOrder() + 1);
+    EXPECT_EQ(form->ProblemsButton->Left(), form->ChangesButton->Left() + form->ChangesButton->Width() + 7);
+    EXPECT_EQ(form->ProblemsButton->TabOrder(), form->ChangesButton->TabOrder() + 1);
+    EXPECT_LE(form->ProblemsButton->Left() + form->ProblemsButton->Width(), form->ComboBox6->Left() + form->ComboBox6->Width());
 }
 
 TEST_F(MainWindowDesignTest, ControlsCarryTheirDesignTextsAndStates) {
@@ -428,8 +431,8 @@ TEST_F(MainWindowDesignTest, TabMovesThroughEveryControlInTheDesignedFocusOrder)
                     form->LabeledEdit25, form->LabeledEdit26, form->LabeledEdit20, form->LabeledEdit21,
                     form->LabeledEdit22, form->ComboBox4,     form->ComboBox5,     form->Button4,
                     form->Button6,       form->Button1,       form->ComboBox6,     form->Button2,
-                    form->Button3,       form->ChangesButton, form->ComboBox1,     form->ListBox1,
-                    form->LabeledEdit1});
+                    form->Button3,       form->ChangesButton, form->ProblemsButton, form->ComboBox1,
+                    form->ListBox1,      form->LabeledEdit1});
 }
 
 TEST_F(MainWindowDesignTest, EnabledButton5TakesTheFocusAfterButton4) {

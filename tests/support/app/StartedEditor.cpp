@@ -6,6 +6,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/Unit5.h"
 
 StartedEditor::StartedEditor() : previousFolder_(std::filesystem::current_path()) {
     std::filesystem::current_path(start_.Path());
@@ -13,6 +14,7 @@ StartedEditor::StartedEditor() : previousFolder_(std::filesystem::current_path()
 
 StartedEditor::~StartedEditor() {
     creditsCloser_.reset();
+    loadProblemsWatch_.reset();
     Application->DestroyForms();
     HandlePendingEvents();
     std::filesystem::current_path(previousFolder_);
@@ -36,8 +38,42 @@ void StartedEditor::Start() {
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);
     Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
     WatchForCredits();
-    form->Show();
+    DuringLoad([this] { form->Show(); });
+}
+
+void StartedEditor::DuringLoad(const std::function<void()>& load) {
+    if (!loadProblemsWatch_)
+        loadProblemsWatch_ = std::make_unique<RepeatedCheck>([this] {
+            if (Form5 == nullptr || !Form5->ModalShowing()) {
+                loadProblemsHandled_ = false;
+                return;
+            }
+            if (!watchingLoad_ || loadProblemsHandled_) return;
+            loadProblemsHandled_ = true;
+            loadProblems.push_back(Form5->Rows());
+            if (onLoadProblems)
+                onLoadProblems();
+            else
+                Form5->Close();
+        });
+    // One window at most comes of a load; the watch may not have seen the last one close.
+    loadProblemsHandled_ = false;
+    watchingLoad_ = true;
+    load();
+    watchingLoad_ = false;
+}
+
+std::vector<std::string> StartedEditor::LastLoadProblems() const {
+    std::vector<std::string> said;
+    if (loadProblems.empty()) return said;
+    for (const TForm5::TRow& row : loadProblems.back()) {
+        std::string line = row.Line.empty() ? std::string() : row.Line + ": ";
+        if (!row.Vehicle.empty()) line += row.Vehicle + ": ";
+        said.push_back(line + row.Text);
+    }
+    return said;
 }
 
 void StartedEditor::WatchForCredits() {

@@ -88,6 +88,16 @@ public:
     // gives up closes it.
     bool ClosedQuietly() const { return form->Closed() && !creditsShown_; }
 
+    // Runs `load` (the start, a restore of every vehicle), watching for the problems window a load
+    // brings: each time it comes, its rows are kept in loadProblems, and it is closed at once,
+    // unless onLoadProblems is set, which then acts in it and must close it.
+    void DuringLoad(const std::function<void()>& load);
+    std::vector<std::vector<TForm5::TRow>> loadProblems;
+    std::function<void()> onLoadProblems;
+    // The sentences of the rows of the problems window that came last at a load, each as
+    // "LINE: VEHICLE: sentence" (without the parts a row lacks).
+    std::vector<std::string> LastLoadProblems() const;
+
     TForm1* form = nullptr;
     // Start() puts the shipped English file in place when no languages folder exists.
     bool useDefaultLanguage = true;
@@ -99,6 +109,9 @@ private:
 
     bool creditsShown_ = false;
     std::unique_ptr<RepeatedCheck> creditsCloser_;
+    bool watchingLoad_ = false;
+    bool loadProblemsHandled_ = false;
+    std::unique_ptr<RepeatedCheck> loadProblemsWatch_;
     TempFolder start_;
     std::filesystem::path previousFolder_;
 };
