@@ -3,7 +3,8 @@
 # Usage: screenshot-windows.sh OUTPUT.png [LANGUAGE-FILE [SECTION]]   (the language file listed
 # first is used; SECTION 1, 2 or 3 shows the first boat, bike or aircraft, chosen with the arrow
 # key in the section box, which has the focus at start; SECTION changes shows the list of changes,
-# opened with Ctrl+D)
+# opened with Ctrl+D; SECTION problems damages the example file first (damage-example-file.sh) and
+# shows the problems window that comes at the start)
 # MARKED=1 first keeps the example file as the backup and then changes a few values of it
 # (change-example-values.sh), which the window then marks.
 # Environment: SCALE=1.5 or 2 takes it at 150 % or 200 % (Windows' DPI setting, in a Wine prefix
@@ -25,6 +26,7 @@ if [ -n "$language" ]; then
   find "$work/languages" -type f ! -name "$language" -delete
 fi
 if [ "${MARKED:-0}" = 1 ]; then "$repo/scripts/change-example-values.sh" "$work"; fi
+if [ "$section" = problems ]; then "$repo/scripts/damage-example-file.sh" "$work"; fi
 
 if [ "$dpi" != 96 ]; then
   export WENDRIX_WINEPREFIX="$repo/build/screenshot-windows-prefix-$dpi"
@@ -39,7 +41,9 @@ xvfb-run -a -s "-screen 0 $screen" bash -c '
   # The program keeps its other windows hidden, some under the caption of the main window: only
   # the visible ones count.
   title="GTA VC - Wendrix v1.0"
-  if [ "$3" = changes ]; then
+  if [ "$3" = problems ]; then
+    title="(Problems|Probleme) in handling.cfg"
+  elif [ "$3" = changes ]; then
     xdotool search --sync --onlyvisible --name "$title" windowfocus --sync key ctrl+d
     sleep 3
     title="(Changes from the backup|Änderungen gegenüber der Sicherung)"

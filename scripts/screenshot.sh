@@ -3,7 +3,9 @@
 # Usage: screenshot.sh OUTPUT.png [LANGUAGE-FILE [SECTION]]   (the language file listed first is
 # used; SECTION 1, 2 or 3 shows the first boat, bike or aircraft, chosen with the arrow key in the
 # section box, which has the focus at start; SECTION flags shows the first car's flags window,
-# opened with a click on its button; SECTION changes shows the list of changes, opened with Ctrl+D)
+# opened with a click on its button; SECTION changes shows the list of changes, opened with Ctrl+D;
+# SECTION problems damages the example file first (damage-example-file.sh) and shows the problems
+# window that comes at the start)
 # MARKED=1 first keeps the example file as the backup and then changes a few values of it
 # (change-example-values.sh), which the window then marks.
 # SCALE=1.5 or SCALE=2 shoots the window at 150 % or 200 % (Qt's QT_SCALE_FACTOR), on a screen
@@ -32,6 +34,7 @@ if [ -n "$language" ]; then
   find "$work/languages" -type f ! -name "$language" -delete
 fi
 if [ "${MARKED:-0}" = 1 ]; then "$repo/scripts/change-example-values.sh" "$work"; fi
+if [ "$section" = problems ]; then "$repo/scripts/damage-example-file.sh" "$work"; fi
 
 cd "$work"
 xvfb-run -a -s "-screen 0 $(scaled 800)x$(scaled 560)x24" bash -c '
@@ -43,6 +46,10 @@ xvfb-run -a -s "-screen 0 $(scaled 800)x$(scaled 560)x24" bash -c '
     xdotool mousemove $4 click 1
     sleep 2
     geometry=$(xwininfo -root -tree | grep -E "\"Handling[ -][Ff]lags\"" | awk "{ print \$(NF-1), \$NF }" | head -1)
+    crop="${geometry%% *}"
+    crop="${crop%%+*}${geometry##* }"
+  elif [ "$2" = problems ]; then
+    geometry=$(xwininfo -root -tree | grep -E "\"(Problems|Probleme) in handling.cfg\"" | awk "{ print \$(NF-1), \$NF }" | head -1)
     crop="${geometry%% *}"
     crop="${crop%%+*}${geometry##* }"
   elif [ "$2" = changes ]; then

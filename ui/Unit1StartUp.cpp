@@ -44,6 +44,8 @@ void TForm1::FormShow() {
     if (!LoadSettingsAndHandling() && !RunFirstSetup()) return;
     ComboBox1->SetItemIndex(0);
     ListSection(0);
+    // The problems of the file come over the main window, which is on the screen first.
+    Show();
     ShowLoadProblems();
 }
 

@@ -39,6 +39,7 @@ protected:
     }
     void TearDown() override {
         if (Form4 != nullptr) Form4->Hide();
+        if (Form5 != nullptr) Form5->Hide();
     }
     std::vector<TControl*> Shown() const { return ShownControlsOf(*window_); }
     std::vector<TComboBox*> ShownChoices() const { return ShownChoicesOf(*window_); }

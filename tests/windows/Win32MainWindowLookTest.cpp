@@ -34,6 +34,7 @@ protected:
 
     void TearDown() override {
         if (Form4 != nullptr) Form4->Hide();
+        if (Form5 != nullptr) Form5->Hide();
     }
 
     // Tells the window, as Windows does, that it is now on a monitor of this DPI, at a size
@@ -202,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook,
                                          Look{"English.txt", 192, 6}, Look{"German.txt", 192, 6},
                                          Look{"German.txt", 0, 7}, Look{"German.txt", 0, 8},
                                          Look{"English.txt", 0, 9}, Look{"German.txt", 0, 9},
-                                         Look{"German.txt", 192, 9}),
+                                         Look{"German.txt", 192, 9},
+                                         Look{"English.txt", 0, 10}, Look{"German.txt", 0, 10},
+                                         Look{"German.txt", 192, 10}, Look{"German.txt", 0, 11},
+                                         Look{"German.txt", 192, 11}),
                          [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
                              for (const char* c = info.param.language; *c != '\0' && *c != '.'; ++c)

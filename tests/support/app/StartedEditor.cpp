@@ -129,7 +129,7 @@ bool StartedEditor::OpenModalAnd(TForm& window, const std::function<void()>& ope
 
 TForm* StartedEditor::StartAndShowLook(int look) {
     constexpr int marked = 6;
-    if (look < marked)
+    if (look < marked || look >= 10)
         StartWith(GameShaped);
     else
         StartWith(GameShaped, AllValuesSeven(GameShaped));
@@ -147,6 +147,21 @@ TForm* StartedEditor::StartAndShowLook(int look) {
         Form4->PrepareChanges(form->ChangesSource(), form->AddedTexts);
         EXPECT_TRUE(ShowActive(*Form4));
         return Form4;
+    }
+    if (look == 10 || look == 11) {
+        // Every kind of problem, each sentence with its parts.
+        std::vector<TFileProblem> problems;
+        for (int kind = 0; kind < ProblemKindCount; ++kind) {
+            TFileProblem problem{static_cast<TProblemKind>(kind), 100 + kind, "STATIONWAGONDE", TRecordKind::Standard, 1, "heavy", 54999, 32};
+            if (problem.Kind == TProblemKind::UnknownLetter) problem.Token = 15;
+            problems.push_back(problem);
+        }
+        if (look == 10)
+            Form5->PrepareProblems(form->ProblemRows(problems), form->AddedTexts);
+        else
+            Form5->PrepareSaveQuestion(form->ProblemRows(problems), form->AddedTexts);
+        EXPECT_TRUE(ShowActive(*Form5));
+        return Form5;
     }
     return form;
 }

@@ -55,13 +55,15 @@ public:
     // (0 to 3: a car, a boat, a bike, an aircraft, each kind of line with controls of its own), or
     // the flags window with the note on its kind bits (4) or the text for a token that is no word
     // (5); then, against a backup in which every value differs, the car (6) and the boat (7) with
-    // every label bold, the flags window with every flag bold (8), and the list of changes (9).
+    // every label bold, the flags window with every flag bold (8), and the list of changes (9);
+    // then the problems window listing every kind of problem (10), and the question before a save
+    // that would break the game's limits (11).
     // Starts the editor and returns the window that shows it.
     TForm* StartAndShowLook(int look);
-    static constexpr int LookCount = 10;
+    static constexpr int LookCount = 12;
     static constexpr const char* LookNames[LookCount] = {
-        "Vehicles",       "Boats",       "Bikes",       "Aircraft",   "FlagsWindow", "FlagsWindowWithoutAWord",
-        "VehiclesMarked", "BoatsMarked", "FlagsWindowMarked", "ChangesList"};
+        "Vehicles",          "Boats",       "Bikes",          "Aircraft",     "FlagsWindow", "FlagsWindowWithoutAWord",
+        "VehiclesMarked",    "BoatsMarked", "FlagsWindowMarked", "ChangesList", "ProblemsList", "SaveQuestion"};
 
     // Runs `open`, which opens `window` modally, and `act` once the window is open; `act` must
     // close it. False when it was still open after a safety wait and the test closed it.
