@@ -1,6 +1,7 @@
 // Timings of the handling file's hot paths on a generated file far larger than a real one:
-// splitting its bytes, loading it and listing every section's names, one record line's
-// tokens, number entry, saving, and applying a language file.
+// splitting its bytes, loading it and listing every section's names, the check of what the game
+// cannot read (run at every load and before every save), one record line's tokens, number
+// entry, saving, and applying a language file.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/GeneratedRecords.h"
+#include "handling/FileCheck.h"
 #include "handling/HandlingFile.h"
 #include "handling/NumberEntry.h"
 #include "handling/RecordFields.h"
@@ -128,6 +130,27 @@ void BM_LoadAndListSections(benchmark::State& state) {
     CountProcessed(state, RecordCount, static_cast<std::int64_t>(HandlingText().size()));
 }
 BENCHMARK(BM_LoadAndListSections)->Unit(benchmark::kMillisecond);
+
+// The check that every load runs, and the one of the game's limits before a save.
+void BM_CheckHandlingFile(benchmark::State& state) {
+    const THandlingFile& lines = HandlingLines();
+    for (auto _ : state) {
+        const std::vector<TFileProblem> problems = CheckHandlingFile(lines, HandlingText().size());
+        benchmark::DoNotOptimize(problems.data());
+    }
+    CountProcessed(state, RecordCount, static_cast<std::int64_t>(HandlingText().size()));
+}
+BENCHMARK(BM_CheckHandlingFile)->Unit(benchmark::kMillisecond);
+
+void BM_WrittenLimitProblems(benchmark::State& state) {
+    const THandlingFile& lines = HandlingLines();
+    for (auto _ : state) {
+        const std::vector<TFileProblem> problems = WrittenLimitProblems(lines);
+        benchmark::DoNotOptimize(problems.data());
+    }
+    CountProcessed(state, RecordCount, static_cast<std::int64_t>(HandlingText().size()));
+}
+BENCHMARK(BM_WrittenLimitProblems)->Unit(benchmark::kMillisecond);
 
 void BM_SplitRecordLine(benchmark::State& state, const std::string& line) {
     for (auto _ : state) {

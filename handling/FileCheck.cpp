@@ -1,8 +1,9 @@
 #include "handling/FileCheck.h"
 
-#include <charconv>
-#include <map>
+#include <array>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "handling/HandlingFlags.h"
@@ -18,65 +19,133 @@ bool IsBlankLine(const std::string& line) { return line.find_first_not_of(" \t")
 
 // A number as the game reads one: an optional sign, digits with at most one decimal point (a
 // digit on either side of it at least), an optional exponent; nothing else in the token.
-bool IsGameNumber(const std::string& token) {
-    std::string_view text = token;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-    if (text.empty() || text[0] == '+' || text[0] == '-') return false;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    return error != std::errc::invalid_argument && end == text.data() + text.size() &&
-           text.find_first_of("nNiI") == std::string_view::npos;  // no "nan" or "inf"
+bool IsGameNumber(std::string_view token) {
+    const auto digits = [&token](std::size_t& at) {
+        const std::size_t start = at;
+        while (at < token.size() && token[at] >= '0' && token[at] <= '9') ++at;
+        return at > start;
+    };
+    std::size_t at = 0;
+    if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+    bool mantissa = digits(at);
+    if (at < token.size() && token[at] == '.') {
+        ++at;
+        mantissa = digits(at) || mantissa;
+    }
+    if (!mantissa) return false;
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+        if (!digits(at)) return false;
+    }
+    return at == token.size();
 }
 
-bool IsKnownLetter(const TRecordField& field, const std::string& token) {
+bool IsKnownLetter(const TRecordField& field, std::string_view token) {
     if (token.empty()) return false;
     for (const char* letter : field.Letters)
         if (letter[0] == token[0]) return true;
     return false;
 }
 
-// The number of tokens of a line, blanks and TABs between them.
-std::size_t TokenCount(const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < line.size();) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string::npos) break;
-        ++count;
-        at = line.find_first_of(" \t", at);
-        if (at == std::string::npos) break;
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A line's first tokens as views into it, as many as a standard line has, and how many tokens it
+// has in all; blanks and TABs between them.
+struct TLineTokens {
+    std::array<std::string_view, RecordTokenCount> Views{};
+    std::size_t Count = 0;
+};
+
+TLineTokens ViewTokens(const std::string& line) {
+    TLineTokens tokens;
+    for (std::size_t at = 0;;) {
+        while (at < line.size() && IsBlank(line[at])) ++at;
+        if (at == line.size()) break;
+        const std::size_t start = at;
+        while (at < line.size() && !IsBlank(line[at])) ++at;
+        if (tokens.Count < tokens.Views.size()) tokens.Views[tokens.Count] = std::string_view(line).substr(start, at - start);
+        ++tokens.Count;
     }
-    return count;
+    return tokens;
 }
 
-void CheckValues(const TRecordTokens& tokens, TFileProblem where, std::vector<TFileProblem>& problems) {
-    const auto fields = KindTable(where.RecordKind).Fields;
-    for (std::size_t token = 0; token < fields.size(); ++token) {
-        const TRecordField& field = fields[token];
-        const std::string& text = tokens.Get(static_cast<int>(token));
-        if (text.empty()) continue;  // a missing value is said once, for the line
-        TFileProblem problem = where;
-        problem.Token = static_cast<int>(token);
-        problem.Text = text;
-        switch (field.Kind) {
-            case TFieldKind::Number:
-            case TFieldKind::Flag:
-            case TFieldKind::LightIndex:
-                if (IsGameNumber(text)) continue;
-                problem.Kind = TProblemKind::NotANumber;
-                break;
-            case TFieldKind::LetterChoice:
-                if (IsKnownLetter(field, text)) continue;
-                problem.Kind = TProblemKind::UnknownLetter;
-                break;
-            case TFieldKind::Kept:
-                if (ParseFlagsWord(text)) continue;
-                problem.Kind = TProblemKind::NotAFlagsWord;
-                break;
-            case TFieldKind::Marker:
-            case TFieldKind::Identifier:
-                continue;
-        }
-        problems.push_back(std::move(problem));
+TRecordKind KindOfViews(const TLineTokens& tokens) {
+    for (TRecordKind kind : {TRecordKind::Boat, TRecordKind::Bike, TRecordKind::Flying})
+        if (tokens.Views[0] == KindTable(kind).Marker) return kind;
+    return TRecordKind::Standard;
+}
+
+// The kind of problem a value of a field gives; none for a value the game reads.
+std::optional<TProblemKind> ValueProblem(const TRecordField& field, std::string_view text) {
+    switch (field.Kind) {
+        case TFieldKind::Number:
+        case TFieldKind::Flag:
+        case TFieldKind::LightIndex:
+            if (!IsGameNumber(text)) return TProblemKind::NotANumber;
+            break;
+        case TFieldKind::LetterChoice:
+            if (!IsKnownLetter(field, text)) return TProblemKind::UnknownLetter;
+            break;
+        case TFieldKind::Kept:
+            if (!ParseFlagsWord(std::string(text))) return TProblemKind::NotAFlagsWord;
+            break;
+        case TFieldKind::Marker:
+        case TFieldKind::Identifier:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The problems of one record line: values missing, values the game cannot read, and an
+// identifier given before on a line of the same kind (`firstLines` holds the first of each).
+using TFirstLines = std::array<std::unordered_map<std::string_view, int>, 4>;
+
+void CheckRecordLine(const std::string& line, int number, TFirstLines& firstLines, std::vector<TFileProblem>& problems) {
+    const TLineTokens tokens = ViewTokens(line);
+    const TRecordKind kind = KindOfViews(tokens);
+    const std::string_view identifier = tokens.Views[kind == TRecordKind::Standard ? 0 : 1];
+    const auto problem = [&](TProblemKind problemKind) {
+        return TFileProblem{problemKind, number, std::string(identifier), kind};
+    };
+    const auto fields = KindTable(kind).Fields;
+    if (tokens.Count < fields.size()) {
+        TFileProblem missing = problem(TProblemKind::MissingValues);
+        missing.Count = fields.size() - tokens.Count;
+        missing.Expected = fields.size() - (kind == TRecordKind::Standard ? 1 : 2);
+        problems.push_back(std::move(missing));
+    }
+    for (std::size_t token = 0; token < fields.size() && token < tokens.Count; ++token) {
+        const std::optional<TProblemKind> valueKind = ValueProblem(fields[token], tokens.Views[token]);
+        if (!valueKind) continue;
+        TFileProblem value = problem(*valueKind);
+        value.Token = static_cast<int>(token);
+        value.Text = std::string(tokens.Views[token]);
+        problems.push_back(std::move(value));
+    }
+    const auto [first, isNew] = firstLines.at(static_cast<std::size_t>(kind)).emplace(identifier, number);
+    if (!isNew && !identifier.empty()) {
+        TFileProblem twice = problem(TProblemKind::DuplicateIdentifier);
+        twice.Count = static_cast<std::uintmax_t>(first->second);
+        problems.push_back(std::move(twice));
+    }
+}
+
+// The problem of a line the game's buffer cannot hold, if it is one.
+std::optional<TFileProblem> LongLineProblem(const std::string& line, int number) {
+    if (line.size() <= LongestGameLine) return std::nullopt;
+    const bool record = !IsCommentLine(line) && !IsBlankLine(line);
+    return TFileProblem{TProblemKind::LongLine, number, record ? IdentifierOf(SplitRecord(line)) : std::string(),
+                        RecordKindOf(line), -1, {}, line.size()};
+}
+
+// The problems of the whole file: no ";the end" line, more bytes than the game's buffer holds.
+void AddFileProblems(bool ended, std::uintmax_t bytes, std::vector<TFileProblem>& problems) {
+    if (!ended) problems.push_back({TProblemKind::NoEndLine});
+    if (bytes > LargestGameFile) {
+        TFileProblem large{TProblemKind::LargeFile};
+        large.Count = bytes;
+        problems.push_back(std::move(large));
     }
 }
 
@@ -84,47 +153,22 @@ void CheckValues(const TRecordTokens& tokens, TFileProblem where, std::vector<TF
 
 std::vector<TFileProblem> CheckHandlingFile(const THandlingFile& lines, std::uintmax_t fileBytes) {
     std::vector<TFileProblem> problems;
-    // The first line of each kind and identifier.
-    std::map<std::pair<TRecordKind, std::string>, int> firstLines;
+    // The first line of each identifier, for each kind of line.
+    TFirstLines firstLines;
     bool ended = false;
     for (int index = 0; index < lines.Count() && !ended; ++index) {
         const std::string& line = lines.Get(index);
         const int number = index + 1;
         ended = line == EndLine;
-        if (line.size() > LongestGameLine) {
-            const bool record = !IsCommentLine(line) && !IsBlankLine(line);
-            problems.push_back({TProblemKind::LongLine, number, record ? IdentifierOf(SplitRecord(line)) : std::string(),
-                                RecordKindOf(line), -1, {}, line.size()});
-        }
+        if (std::optional<TFileProblem> longLine = LongLineProblem(line, number)) problems.push_back(std::move(*longLine));
         if (ended || IsCommentLine(line)) continue;
         if (IsBlankLine(line)) {
             problems.push_back({TProblemKind::BlankLine, number});
             continue;
         }
-        const TRecordTokens tokens = SplitRecord(line);
-        TFileProblem where{TProblemKind::MissingValues, number, IdentifierOf(tokens), RecordKindOfTokens(tokens)};
-        const std::size_t expected = KindTable(where.RecordKind).Fields.size();
-        if (const std::size_t count = TokenCount(line); count < expected) {
-            TFileProblem missing = where;
-            missing.Count = expected - count;
-            missing.Expected = expected - (where.RecordKind == TRecordKind::Standard ? 1 : 2);
-            problems.push_back(std::move(missing));
-        }
-        CheckValues(tokens, where, problems);
-        const auto [first, isNew] = firstLines.emplace(std::pair{where.RecordKind, where.Vehicle}, number);
-        if (!isNew && !where.Vehicle.empty()) {
-            TFileProblem twice = where;
-            twice.Kind = TProblemKind::DuplicateIdentifier;
-            twice.Count = static_cast<std::uintmax_t>(first->second);
-            problems.push_back(std::move(twice));
-        }
+        CheckRecordLine(line, number, firstLines, problems);
     }
-    if (!ended) problems.push_back({TProblemKind::NoEndLine});
-    if (fileBytes > LargestGameFile) {
-        TFileProblem large{TProblemKind::LargeFile};
-        large.Count = fileBytes;
-        problems.push_back(std::move(large));
-    }
+    AddFileProblems(ended, fileBytes, problems);
     return problems;
 }
 
@@ -135,11 +179,15 @@ std::uintmax_t WrittenSize(const THandlingFile& lines) {
 }
 
 std::vector<TFileProblem> WrittenLimitProblems(const THandlingFile& lines) {
+    // The limits alone, without reading a value: a save of a large file is not slowed by them.
     std::vector<TFileProblem> limits;
-    for (TFileProblem& problem : CheckHandlingFile(lines, WrittenSize(lines)))
-        if (problem.Kind == TProblemKind::LongLine || problem.Kind == TProblemKind::LargeFile ||
-            problem.Kind == TProblemKind::NoEndLine)
-            limits.push_back(std::move(problem));
+    bool ended = false;
+    for (int index = 0; index < lines.Count() && !ended; ++index) {
+        const std::string& line = lines.Get(index);
+        ended = line == EndLine;
+        if (std::optional<TFileProblem> longLine = LongLineProblem(line, index + 1)) limits.push_back(std::move(*longLine));
+    }
+    AddFileProblems(ended, WrittenSize(lines), limits);
     return limits;
 }
 
