@@ -65,7 +65,7 @@ public:
     // record controls may be ahead of them.
     const TRecordTokens& ShownTokens() const { return shownTokens_; }
     // The record controls hold line SectionStart + ShownIndex. False before the first record is
-    // shown, after a listing or a fill that failed, and while a restore refills the controls:
+    // shown, after a listing that failed, and while a restore refills the controls:
     // controls bound to no line are never committed.
     bool RecordShown() const { return recordShown_; }
     // The record controls hold no change since they were last filled from a line or saved.

@@ -108,7 +108,7 @@ std::string TForm1::ShownValueText(TRecordKind Kind, int Token, const std::strin
     const TRecordControlBinding& control = RecordControlOf(Token);
     if (control.Choice == nullptr) return Value;
     // A choice by the name of its entry, as its box shows it; a light number that names none
-    // as it is. (A record whose light is no number cannot be shown, so no step holds one.)
+    // (or is no number) as it is.
     const int entry = ControlValueOf(RecordFields()[static_cast<std::size_t>(Token)], Value).Entry;
     const TComboBox& box = *(this->*control.Choice);
     return entry >= 0 && entry < box.Items.Count() ? box.Items[entry] : Value;

@@ -128,8 +128,7 @@ const TRecordField& TForm1::FieldShownBy(const TLabeledEdit* Editor) const {
     throw std::out_of_range("no field is shown by " + Editor->Name());
 }
 
-// The record selected in the list is the shown one; after a fill that failed it is the record
-// whose line could not be shown, which its backup can mend.
+// The record selected in the list is the shown one.
 void TForm1::Button2Click() { Editing.RestoreRecord(ListBox1->ItemIndex(), HandlingBackupPath(SettingsLines.Get(0))); }
 
 void TForm1::Button3Click() {

@@ -7,7 +7,8 @@ TForm5* Form5 = nullptr;
 
 namespace {
 
-constexpr int Margin = 8, ButtonWidth = 105, ButtonHeight = 25;
+// Wide enough for "Save anyway" in every language, as the main window's restore buttons are.
+constexpr int Margin = 8, ButtonWidth = 137, ButtonHeight = 25;
 
 const std::string& TextOf(const std::vector<std::string>& texts, int line) { return texts.at(static_cast<std::size_t>(line)); }
 
