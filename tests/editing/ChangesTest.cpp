@@ -34,19 +34,9 @@ protected:
         PressTab();
     }
 
-    // Opens a modal window with `open` and runs `act` once it has the keyboard; `act` must close
-    // it. False when it was still open after a safety wait and the test closed it.
-    bool OpenAnd(TForm& window, const std::function<void()>& open, const std::function<void()>& act) {
-        const bool closedByAct = OpenModalAnd(window, open, [&] {
-            EXPECT_TRUE(HoldsTheKeyboard(window));
-            act();
-        });
-        EXPECT_FALSE(window.ModalShowing());
-        return closedByAct;
-    }
     // The list of changes, opened with Ctrl+D.
     bool ListChangesAnd(const std::function<void()>& act) {
-        return OpenAnd(*Form4, [] { PressControlKey('D'); }, act);
+        return OpenWithTheKeyboardAnd(*Form4, [] { PressControlKey('D'); }, act);
     }
     std::vector<std::vector<std::string>> ListedRows() const { return ShownRows(*Form4->ListView1); }
     std::string Mass() const { return form->LabeledEdit1->EditLabel().Caption(); }
@@ -117,7 +107,7 @@ TEST_F(Changes, ABoatsValueIsMarkedInItsKindEditor) {
 TEST_F(Changes, TheFlagsWindowMarksTheFlagsThatDifferFromTheBackup) {
     StartWith(Tuned, TunedBackup);
     EXPECT_NE(ShownHint(*form->Button6).find("Backup: 6"), std::string::npos);
-    EXPECT_TRUE(OpenAnd(*Form3, [this] { ClickButton(*form->Button6); }, [] {
+    EXPECT_TRUE(OpenWithTheKeyboardAnd(*Form3, [this] { ClickButton(*form->Button6); }, [] {
         EXPECT_TRUE(ShownBold(*Form3->CheckBoxes[0])) << "0x1: set now, clear in the backup";
         EXPECT_FALSE(ShownBold(*Form3->CheckBoxes[1])) << "0x2: set in both";
         EXPECT_TRUE(ShownBold(*Form3->CheckBoxes[2])) << "0x4: clear now, set in the backup";

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string FirstTokens(const std::string& line, int count) {
-    const TRecordTokens tokens = SplitRecordLine(line);
-    std::string cut;
-    for (int token = 0; token < count; ++token) cut += (token > 0 ? " " : "") + tokens.Get(token);
-    return cut;
-}
-
 // A word in CARB's mass, CARC cut short after its seventh value, a boat value that is no number,
 // and no ";the end".
 const std::vector<std::string> Damaged = {
@@ -35,16 +28,6 @@ const std::vector<std::string> Clean = {"; cars", RecordLine("CARA"), RecordLine
 
 class Problems : public StartedEditor {
 protected:
-    // Opens a modal window with `open` and runs `act` once it has the keyboard; `act` must close
-    // it. False when it was still open after a safety wait and the test closed it.
-    bool OpenAnd(TForm& window, const std::function<void()>& open, const std::function<void()>& act) {
-        const bool closedByAct = OpenModalAnd(window, open, [&] {
-            EXPECT_TRUE(HoldsTheKeyboard(window));
-            act();
-        });
-        EXPECT_FALSE(window.ModalShowing());
-        return closedByAct;
-    }
     // Starts on the damaged file; `act` runs in the problems window the start brings.
     void StartDamaged(const std::function<void()>& act = {}) {
         onLoadProblems = act ? [act] {
@@ -111,14 +94,14 @@ TEST_F(Problems, TheButtonAndCtrlPListTheProblemsAsTheyAreNow) {
     StartDamaged();
     ClickListEntry(*form->ListBox1, 1);
     TypeInto(*form->LabeledEdit1, "1250");
-    EXPECT_TRUE(OpenAnd(*Form5, [this] { ClickButton(*form->ProblemsButton); }, [] {
+    EXPECT_TRUE(OpenWithTheKeyboardAnd(*Form5, [this] { ClickButton(*form->ProblemsButton); }, [] {
         const std::vector<std::vector<std::string>> rows = ShownRows(*Form5->ListView1);
         EXPECT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows.at(0).at(0), "4");
         PressKey(Key::Escape);
     }));
     EXPECT_EQ(SplitRecordLine(Line(2)).Get(1), "1250") << "the value left on the way was checked and kept";
-    EXPECT_TRUE(OpenAnd(*Form5, [] { PressControlKey('P'); }, [] {
+    EXPECT_TRUE(OpenWithTheKeyboardAnd(*Form5, [] { PressControlKey('P'); }, [] {
         EXPECT_EQ(ShownRows(*Form5->ListView1).size(), 3u);
         ClickButton(*Form5->Button2);
     }));
@@ -126,7 +109,7 @@ TEST_F(Problems, TheButtonAndCtrlPListTheProblemsAsTheyAreNow) {
 
 TEST_F(Problems, ACleanFileSaysSoWhenAsked) {
     StartWith(Clean);
-    EXPECT_TRUE(OpenAnd(*Form5, [] { PressControlKey('P'); }, [this] {
+    EXPECT_TRUE(OpenWithTheKeyboardAnd(*Form5, [] { PressControlKey('P'); }, [this] {
         EXPECT_TRUE(ShownRows(*Form5->ListView1).empty());
         EXPECT_EQ(Form5->Label1->Caption(), form->AddedTexts.at(ProblemsTextLine::NoProblem));
         EXPECT_FALSE(Form5->Button1->Enabled());
@@ -155,7 +138,7 @@ TEST_F(Problems, ASaveBeyondTheGamesLimitsAsksFirst) {
     loadProblems.clear();
     TypeInto(*form->LabeledEdit1, "1234");
     for (const Key answer : {Key::Return, Key::Escape}) {
-        EXPECT_TRUE(OpenAnd(*Form5, [this] { ClickButton(*form->Button1); }, [this, answer] {
+        EXPECT_TRUE(OpenWithTheKeyboardAnd(*Form5, [this] { ClickButton(*form->Button1); }, [this, answer] {
             EXPECT_EQ(Form5->Label1->Caption(), form->AddedTexts.at(ProblemsTextLine::SaveQuestion));
             EXPECT_EQ(Form5->Button1->Caption(), "Save anyway");
             EXPECT_EQ(ShownRows(*Form5->ListView1).at(0).at(2), "There is no \";the end\" line, where the game stops reading.");
@@ -163,7 +146,7 @@ TEST_F(Problems, ASaveBeyondTheGamesLimitsAsksFirst) {
         }));
         EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(lines)) << "nothing was written";
     }
-    EXPECT_TRUE(OpenAnd(*Form5, [] { PressControlKey('S'); }, [] { ClickButton(*Form5->Button1); }));
+    EXPECT_TRUE(OpenWithTheKeyboardAnd(*Form5, [] { PressControlKey('S'); }, [] { ClickButton(*Form5->Button1); }));
     EXPECT_NE(ReadFile(HandlingPath()).find("CARA 1234 "), std::string::npos);
     EXPECT_TRUE(dialogs->Boxes().empty());
 }
@@ -177,7 +160,7 @@ TEST_F(Problems, CancellingTheLimitsQuestionOfTheClosingSaveKeepsTheWindowOpen) 
     PressTab();
     dialogs->ExpectMessageBox(TMsgAnswer::Yes);
     bool credits = true;
-    EXPECT_TRUE(OpenAnd(*Form5, [&] { credits = CloseMainWindow(); }, [] { ClickButton(*Form5->Button2); }));
+    EXPECT_TRUE(OpenWithTheKeyboardAnd(*Form5, [&] { credits = CloseMainWindow(); }, [] { ClickButton(*Form5->Button2); }));
     EXPECT_FALSE(credits);
     EXPECT_FALSE(form->Closed());
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(lines));

@@ -329,8 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShownRecord, AShortLineShowsItsOwnValuesAndIsMendedByFillingTheRest) {
     const std::string whole = RecordLine("SHORT", {{1, "1200"}});
     const TRecordTokens tokens = SplitRecordLine(whole);
-    std::string cut = tokens.Get(0);
-    for (int token = 1; token <= 7; ++token) cut += " " + tokens.Get(token);
+    const std::string cut = FirstTokens(whole, 8);
     const std::vector<std::string> lines = {"; cars", RecordLine("FULL", {{1, "3000"}, {19, "1"}}), cut, ";the end"};
     StartWith(lines);
     ClickListEntry(*form->ListBox1, 1);

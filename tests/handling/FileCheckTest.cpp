@@ -14,14 +14,6 @@
 
 namespace {
 
-// A record line's first `count` tokens.
-std::string FirstTokens(const std::string& line, int count) {
-    const TRecordTokens tokens = SplitRecordLine(line);
-    std::string cut;
-    for (int token = 0; token < count; ++token) cut += (token > 0 ? " " : "") + tokens.Get(token);
-    return cut;
-}
-
 // A problem as "LINE: VEHICLE: sentence", "LINE: sentence" or ": sentence" for the whole file.
 std::string Said(const TFileProblem& problem) {
     std::string said = problem.Line > 0 ? std::to_string(problem.Line) + ": " : ": ";

@@ -19,6 +19,14 @@ inline std::string RecordLine(const std::string& identifier, const std::map<int,
     return JoinRecordTokens(tokens);
 }
 
+// A record line's first `count` tokens, one blank between each: a line cut short.
+inline std::string FirstTokens(const std::string& line, int count) {
+    const TRecordTokens tokens = SplitRecordLine(line);
+    std::string cut;
+    for (int token = 0; token < count; ++token) cut += (token > 0 ? " " : "") + tokens.Get(token);
+    return cut;
+}
+
 // Values of our own for the boat ("%"), bike ("!") and flying ("$") lines, inside every bound.
 inline const std::vector<std::string> BoatValues = {"0.6", "0.8", "0.4", "12", "0.5", "-0.6", "6",
                                                     "0.9", "0.95", "0.97", "0.85", "0.9", "0.92", "4"};

@@ -127,6 +127,16 @@ bool StartedEditor::OpenModalAnd(TForm& window, const std::function<void()>& ope
     return !closedByTest;
 }
 
+bool StartedEditor::OpenWithTheKeyboardAnd(TForm& window, const std::function<void()>& open,
+                                           const std::function<void()>& act) {
+    const bool closedByAct = OpenModalAnd(window, open, [&] {
+        EXPECT_TRUE(HoldsTheKeyboard(window));
+        act();
+    });
+    EXPECT_FALSE(window.ModalShowing());
+    return closedByAct;
+}
+
 TForm* StartedEditor::StartAndShowLook(int look) {
     constexpr int marked = 6;
     if (look < marked || look >= 10)

@@ -68,6 +68,8 @@ public:
     // Runs `open`, which opens `window` modally, and `act` once the window is open; `act` must
     // close it. False when it was still open after a safety wait and the test closed it.
     bool OpenModalAnd(TForm& window, const std::function<void()>& open, const std::function<void()>& act);
+    // The same, expecting the window to hold the keyboard when `act` starts and to be closed after.
+    bool OpenWithTheKeyboardAnd(TForm& window, const std::function<void()>& open, const std::function<void()>& act);
 
     // The text StartWith gives a message slot: "slot 6" for MessageSlot::SaveFailedText.
     static std::string Slot(int slot) { return "slot " + std::to_string(slot); }
