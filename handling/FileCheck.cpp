@@ -111,6 +111,7 @@ void CheckRecordLine(const std::string& line, int number, TFirstLines& firstLine
     const auto fields = KindTable(kind).Fields;
     if (tokens.Count < fields.size()) {
         TFileProblem missing = problem(TProblemKind::MissingValues);
+        missing.Token = static_cast<int>(tokens.Count);
         missing.Count = fields.size() - tokens.Count;
         missing.Expected = fields.size() - (kind == TRecordKind::Standard ? 1 : 2);
         problems.push_back(std::move(missing));

@@ -18,7 +18,7 @@ inline constexpr std::size_t LongestGameLine = 199;
 inline constexpr std::uintmax_t LargestGameFile = 54999;
 
 enum class TProblemKind {
-    MissingValues,        // Count values of Expected missing
+    MissingValues,        // Count values of Expected missing, from Token on
     NotANumber,           // Token's Text is no number
     NotAFlagsWord,        // the flags word Text is no hexadecimal word
     UnknownLetter,        // Token's letter Text is none of the field's letters

@@ -79,6 +79,7 @@ TEST_F(Problems, ADoubleClickOnARowShowsItsRecord) {
     EXPECT_EQ(form->ListBox1->ItemIndex(), 2);
     EXPECT_EQ(form->LabeledEdit7->Text(), SplitRecordLine(RecordLine("CARC")).Get(7));
     EXPECT_EQ(form->LabeledEdit8->Text(), "") << "no value of the vehicle shown before";
+    EXPECT_TRUE(form->LabeledEdit8->Focused()) << "the focus in the first value missing";
     EXPECT_TRUE(dialogs->Boxes().empty());
 }
 
