@@ -255,13 +255,23 @@ void TEditingModel::PasteValues() {
     if (copiedTokens_.Count() > 0 && !CanPasteOnto(shownTokens_)) return;
     // Before any record has been shown there is nothing to paste onto.
     if (shownTokens_.Count() == 0) return;
+    PasteTokens(copiedTokens_, false);
+}
+
+void TEditingModel::PasteSharedLine(const TSharedLine& shared) {
+    if (!recordShown_ || RecordKindOfTokens(shared.Tokens) != RecordKindOfTokens(shownTokens_)) return;
+    PasteTokens(shared.Tokens, true);
+}
+
+void TEditingModel::PasteTokens(const TRecordTokens& source, bool withFlags) {
     const int line = sectionStart_ + shownIndex_;
     const std::string before = handlingLines_.Get(line);
     TRecordTokens pasted = shownTokens_;
     const auto fields = KindTable(RecordKindOfTokens(pasted)).Fields;
-    for (int token = 1; token < pasted.Count(); ++token)
-        if (IsValueField(fields[static_cast<std::size_t>(token)])) pasted.Put(token, copiedTokens_.Get(token));
-    // Values the controls cannot show fail here, before the record or its controls change.
+    for (int token = 1; token < pasted.Count(); ++token) {
+        const TRecordField& field = fields[static_cast<std::size_t>(token)];
+        if (IsValueField(field) || (withFlags && field.Kind == TFieldKind::Kept)) pasted.Put(token, source.Get(token));
+    }
     const TRecordControlValues values = ControlValuesOf(pasted);
     shownTokens_.Assign(pasted);
     FillRecordControls(values);

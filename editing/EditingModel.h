@@ -16,6 +16,7 @@
 #include "handling/FileCheck.h"
 #include "handling/HandlingFile.h"
 #include "handling/RecordKinds.h"
+#include "handling/SharedLine.h"
 #include "platform/TextList.h"
 
 // What the model needs of the window: the record list and the record controls.
@@ -178,6 +179,10 @@ public:
     // token, fills the controls from them and commits: an unsaved change, and a step. Nothing
     // happens when the copy comes from another kind of line.
     void PasteValues();
+    // Puts a line shared as text (its values checked) into the shown record, its flags word
+    // included; the record keeps its marker and identifier. A step, as a paste of copied values
+    // is. Nothing while no record is shown or the line is of another kind.
+    void PasteSharedLine(const TSharedLine& shared);
 
 private:
     // The tokens the record controls stand for, of the shown record's kind.
@@ -189,6 +194,9 @@ private:
     void ListRecordNames(std::int32_t section);
     // Commits the shown record; its line before the commit.
     std::string CommitAndKeepBefore();
+    // Puts the value tokens of `source` (and its flags word, `withFlags`) into the shown record,
+    // fills the controls from them and commits: an unsaved change, and a step.
+    void PasteTokens(const TRecordTokens& source, bool withFlags);
     // Records a step of one record line changed from `before` to its line now.
     void AddLineStep(TStepKind kind, int line, const std::string& before, int token = -1);
     // Applies a step's lines (`back`: as they were before it) and shows its place.

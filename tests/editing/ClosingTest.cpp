@@ -235,17 +235,11 @@ TEST_P(ClosingAfterBrowsing, AsksOnlyWhenSavingWouldChangeAValue) {
     EXPECT_EQ(ReadFile(HandlingPath()), HandlingText(lines));
 }
 
-std::string Respaced(const std::string& line) {
-    std::string respaced;
-    for (char c : line) respaced += c == ' ' ? std::string("\t  ") : std::string(1, c);
-    return respaced + "\t";
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Lines, ClosingAfterBrowsing,
-    testing::Values(BrowsedFile{"TabsAndRunsOfBlanks", Respaced(RecordLine("CARA")), false},
+    testing::Values(BrowsedFile{"TabsAndRunsOfBlanks", Respaced(RecordLine("CARA")) + "\t", false},
                     BrowsedFile{"TokensNoControlShowsAreWrittenBackAsRead",
-                                Respaced(RecordLine("CARA", {{15, "f"}, {19, "x"}, {31, "9"}})), false},
+                                Respaced(RecordLine("CARA", {{15, "f"}, {19, "x"}, {31, "9"}})) + "\t", false},
                     BrowsedFile{"TokensPastTheLastField", RecordLine("CARA") + " 7 8", true}),
     RowName());
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "handling/RecordKinds.h"
+#include "handling/SharedLine.h"
 #include "platform/SysUtils.h"
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/NamedRows.h"
@@ -787,6 +788,34 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckRow{.name = "AValueAShortLineHasMayNotBeEmptied", .section = 1, .token = 2, .text = "", .number = false},
                     CheckRow{.name = "ABoatValueHasItsKindsBounds", .section = 1, .token = 2, .text = "-12", .shown = "-10"}),
     RowName());
+
+// ---------------------------------------------------------------- a line shared as text
+
+// A line from a text takes the shown record's place with its flags word, keeping the shown
+// identifier: one step, undone at once, and an unsaved change.
+TEST_F(EditingModelTest, ASharedLineIsPastedWithItsFlagsAsOneStep) {
+    Start(TwoSections);
+    Select(1);
+    const std::string text = "; from a post\r\n" + RecordLine("OTHER", {{1, "60000"}, {30, "c00b"}}) + "\r\n";
+    const TSharedLine shared = SharedLineFor(text, TRecordKind::Standard, "CARB");
+    EXPECT_EQ(shared.Clamped, std::vector<int>{1});
+    model.PasteSharedLine(shared);
+    EXPECT_EQ(Line(3), RecordLine("CARB", {{1, "50000"}, {30, "c00b"}}));
+    EXPECT_EQ(view.Text(1), "50000");
+    EXPECT_TRUE(model.HasUnsavedChanges());
+    ASSERT_TRUE(model.History().CanUndo());
+    EXPECT_EQ(model.History().NextUndo()->Kind, TStepKind::Paste);
+    model.Undo();
+    EXPECT_EQ(Line(3), TwoSections[3]);
+    EXPECT_FALSE(model.HasUnsavedChanges());
+}
+
+TEST_F(EditingModelTest, ASharedLineOfAnotherKindPastesNothing) {
+    Start(GameShaped);
+    model.PasteSharedLine(SharedLineFor(BoatLine("BOATA"), TRecordKind::Boat, "BOATA"));
+    EXPECT_EQ(model.HandlingLines().Lines(), GameShaped);
+    EXPECT_FALSE(model.History().CanUndo());
+}
 
 // ---------------------------------------------------------------- damaged lines
 

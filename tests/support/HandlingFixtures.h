@@ -27,6 +27,13 @@ inline std::string FirstTokens(const std::string& line, int count) {
     return cut;
 }
 
+// The line with a TAB and a run of blanks wherever it has a blank, as hand-edited files have them.
+inline std::string Respaced(const std::string& line) {
+    std::string respaced;
+    for (char c : line) respaced += c == ' ' ? std::string("\t  ") : std::string(1, c);
+    return respaced;
+}
+
 // Values of our own for the boat ("%"), bike ("!") and flying ("$") lines, inside every bound.
 inline const std::vector<std::string> BoatValues = {"0.6", "0.8", "0.4", "12", "0.5", "-0.6", "6",
                                                     "0.9", "0.95", "0.97", "0.85", "0.9", "0.92", "4"};
