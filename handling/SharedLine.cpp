@@ -89,6 +89,12 @@ std::string CheckedValue(const TRecordField& field, const std::string& text, int
 
 std::string SharedLineText(const TRecordTokens& tokens) { return JoinRecord(tokens); }
 
+bool HoldsSharedLine(const std::string& text, TRecordKind kind) {
+    for (const std::string& textLine : TStringList::SplitText(text))
+        if (RecordLineOfKind(textLine, kind)) return true;
+    return false;
+}
+
 TSharedLine SharedLineFor(const std::string& text, TRecordKind kind, const std::string& identifier) {
     TSharedLine shared{SplitRecord(ChosenLine(text, kind, identifier)), {}};
     const auto fields = KindTable(kind).Fields;

@@ -46,3 +46,5 @@ struct TSharedLine {
 // passed over too. EPasteRefused when there is no such line, or its values fall short or are not
 // what the game reads; a number out of its bounds is set to the bound and named in Clamped.
 TSharedLine SharedLineFor(const std::string& text, TRecordKind kind, const std::string& identifier);
+// The text holds a record line of `kind`, as SharedLineFor looks for one (its values unchecked).
+bool HoldsSharedLine(const std::string& text, TRecordKind kind);

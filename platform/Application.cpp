@@ -9,6 +9,9 @@ TApplication* Application = nullptr;
 TApplication::TApplication(std::unique_ptr<IWidgetSet> widgets)
     : widgets_(std::move(widgets)), dialogs_(widgets_->CreateDialogs()) {
     Application = this;
+    widgets_->WatchClipboard([this] {
+        if (OnClipboardChange) DispatchEvent(nullptr, OnClipboardChange);
+    });
 }
 
 TApplication::~TApplication() {

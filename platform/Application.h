@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,9 +74,11 @@ public:
     // an empty one.
     void HandleException(std::exception_ptr failure);
 
-    // The desktop's clipboard as plain text (code page 1252).
+    // The desktop's clipboard as plain text (code page 1252), and what runs when its contents
+    // change (this program's copies included).
     void SetClipboardText(const std::string& text) { widgets_->SetClipboardText(text); }
     std::string ClipboardText() const { return widgets_->ClipboardText(); }
+    std::function<void()> OnClipboardChange;
 
     IModalDialogs& Dialogs() { return *dialogs_; }
     // Returns the interface that was in place.

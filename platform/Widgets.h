@@ -11,6 +11,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +220,9 @@ public:
     // what they copied (empty when it holds no text).
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() const = 0;
+    // `changed` runs whenever the clipboard's contents change, this program's copies included;
+    // the desktop tells, nothing polls.
+    virtual void WatchClipboard(std::function<void()> changed) = 0;
 
     // The name the program is known by to the desktop (never part of a window's caption).
     virtual void SetApplicationTitle(const std::string& title) = 0;

@@ -4,7 +4,11 @@
 
 #include "handling/FileCheck.h"
 #include "handling/HandlingFlags.h"
+#include "handling/SharedLine.h"
 #include "handling/RecordKinds.h"
+
+static_assert(PasteTextLine::Clamped - PasteTextLine::FirstRefusal == static_cast<int>(TPasteRefusal::NotAFlagsWord) + 1,
+              "a message for every refusal");
 
 namespace {
 
@@ -106,6 +110,16 @@ std::vector<TLanguageStep> MakeSteps() {
     addText(ProblemsTextLine::CancelButton, "Cancel");
     for (int kind = 0; kind < ProblemKindCount; ++kind)
         addText(ProblemsTextLine::FirstSentence + kind, EnglishProblemText(static_cast<TProblemKind>(kind)));
+    // A paste from the desktop's clipboard: why nothing was pasted, the values set to a bound.
+    addText(PasteTextLine::FirstRefusal, "The clipboard holds no line of the shown vehicle's kind, so nothing was pasted.");
+    addText(PasteTextLine::FirstRefusal + 1, "The line on the clipboard lacks %1 values, so nothing was pasted.");
+    addText(PasteTextLine::FirstRefusal + 2, "%1 is \"%2\" on the clipboard, which is no number, so nothing was pasted.");
+    addText(PasteTextLine::FirstRefusal + 3,
+            "%1 is \"%2\" on the clipboard, a letter the game does not know, so nothing was pasted.");
+    addText(PasteTextLine::FirstRefusal + 4,
+            "The flags \"%2\" on the clipboard are no hexadecimal number, so nothing was pasted.");
+    addText(PasteTextLine::Clamped, "Pasted. Set to the nearest bound of its range: %1.");
+    addText(PasteTextLine::MessageCaption, "Paste values");
     return steps;
 }
 

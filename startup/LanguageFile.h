@@ -141,6 +141,19 @@ enum : int {
 };
 }  // namespace ProblemsTextLine
 
+// The lines of the messages of a paste from the desktop's clipboard, after the problems': why a
+// text pastes nothing (TPasteRefusal's order, handling/SharedLine.h; %1 a value's label, %2 its
+// text, or %1 how many values are missing), the values set to their nearest bound (%1 their
+// labels), and the boxes' caption.
+namespace PasteTextLine {
+enum : int {
+    FirstRefusal = ProblemsTextLine::End,
+    Clamped = FirstRefusal + 5,
+    MessageCaption,
+    End
+};
+}  // namespace PasteTextLine
+
 // Every step, in the order they are applied: the 96 lines every file has, then the lines a file
 // may lack.
 const std::vector<TLanguageStep>& LanguageSteps();

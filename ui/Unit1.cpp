@@ -381,4 +381,10 @@ void TForm1::FormCreate() {
     AddedTexts.clear();
     for (int line = 0; line < KnownLanguageLineCount(); ++line) AddedTexts.push_back(DefaultLanguageText(line));
     for (int entry = 0; entry < ValueEditorCount; ++entry) Editors[entry] = this->*ValueEditors[entry].Member;
+    Application->OnClipboardChange = [this] { ClipboardChanged(); };
+    ClipboardTextRead = Application->ClipboardText();
+}
+
+TForm1::~TForm1() {
+    if (Application != nullptr) Application->OnClipboardChange = nullptr;
 }

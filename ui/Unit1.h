@@ -44,6 +44,7 @@ public:
     // Builds the window and its controls as designed; FormCreate runs once the application
     // has finished the construction.
     TForm1();
+    ~TForm1() override;
 
     // The components, in the order of the design's declarations. The form owns the controls.
     TOpenDialog OpenDialog1;
@@ -198,7 +199,9 @@ public:
     void LabeledEdit26Exit() { LeaveValueEditor(25); }
 
     // Restoring from the backup (Button2: the shown record, Button3: the whole file) and
-    // copying values (Button4: copy, Button5: paste).
+    // copying values (Button4: copy, Button5: paste; Unit1Clipboard.cpp). The copy also puts the
+    // shown record's line on the desktop's clipboard; a paste takes a line another program put
+    // there, else the editor's own copy.
     void Button2Click();
     void Button3Click();
     void Button4Click();
@@ -224,6 +227,8 @@ private:
     // The window's own state; the editing state is the model's.
     TRecordKind ShownKind = TRecordKind::Standard;  // whose controls the record frame shows
     bool QuietClose = false;                    // close without checks, question or credits
+    std::string OwnCopyText;                    // the line the editor's last copy put on the clipboard
+    std::string ClipboardTextRead;              // the clipboard's text when it last changed
     bool FieldsValid = false;                   // no editor was rejected by the closing checks
     int AppliedLanguageEntry = -1;              // the language box's entry in force
 
@@ -273,8 +278,16 @@ private:
     void LabelKindEditors();
     // A kind editor or its label.
     bool IsKindEditorPart(const TControl* Control) const;
-    // Paste is offered while the copied values fit the shown record's kind.
+    // Paste is offered while the copied values fit the shown record's kind, or the clipboard
+    // holds a line of that kind that another program put there.
     void UpdatePasteButton(const TRecordTokens& Shown);
+    // The clipboard's contents changed: read anew, and Paste offered accordingly.
+    void ClipboardChanged();
+    // Pastes the line of the clipboard's text onto the shown record, checked as its fields check
+    // values, and says which values were set to a bound; or says why nothing was pasted.
+    void PasteClipboardLine(const std::string& Text);
+    // The focus is in a value field or the language box, where Ctrl+C and Ctrl+V act on text.
+    bool TextFieldFocused() const;
 
     // Undo and redo (Unit1History.cpp).
     // The token and editor of the value field that has the focus; none when no value field has.

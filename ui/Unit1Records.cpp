@@ -36,7 +36,7 @@ void TForm1::Button1Click() { SaveHandlingFile(); }
 // The keyboard's save: the focus stays in the field, so its value is checked as a click on the
 // save button would check it on the way out, and a rejected value saves nothing. Ctrl+Z undoes,
 // Ctrl+Y and Ctrl+Shift+Z redo, Ctrl+D lists the changes and Ctrl+P the problems, from anywhere
-// in the window.
+// in the window; Ctrl+C and Ctrl+V copy and paste values outside the text fields.
 void TForm1::FormShortCut(TShortCut Key, bool& Handled) {
     if (Key == TShortCut{'S'}) {
         Handled = true;
@@ -53,6 +53,13 @@ void TForm1::FormShortCut(TShortCut Key, bool& Handled) {
     } else if (Key == TShortCut{'P'}) {
         Handled = true;
         ProblemsButtonClick();
+    } else if ((Key == TShortCut{'C'} || Key == TShortCut{'V'}) && !TextFieldFocused()) {
+        // In a text field they copy and paste its text.
+        Handled = true;
+        if (Key == TShortCut{'C'})
+            Button4Click();
+        else if (Button5->Enabled())
+            Button5Click();
     }
 }
 
@@ -137,15 +144,6 @@ void TForm1::Button3Click() {
     Editing.RestoreAll(HandlingBackupPath(SettingsLines.Get(0)), ComboBox1->ItemIndex());
     ShowLoadProblems();
 }
-
-void TForm1::Button4Click() {
-    Editing.CopyValues();
-    UpdatePasteButton(Editing.ShownTokens());
-}
-
-void TForm1::UpdatePasteButton(const TRecordTokens& Shown) { Button5->SetEnabled(Editing.CanPasteOnto(Shown)); }
-
-void TForm1::Button5Click() { Editing.PasteValues(); }
 
 void TForm1::Button6Click() {
     if (!Editing.RecordShown()) return;

@@ -85,6 +85,9 @@ public:
 
     void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(FromCp1252(text)); }
     std::string ClipboardText() const override { return ToCp1252(QGuiApplication::clipboard()->text()); }
+    void WatchClipboard(std::function<void()> changed) override {
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, std::move(changed));
+    }
 
     // The title names the program to the desktop (the window class), and never goes into the
     // windows' captions: a display name would be appended to every one of them.

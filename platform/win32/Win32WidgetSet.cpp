@@ -246,6 +246,15 @@ public:
     }
     // As the clipboard holds it: CR LF stays.
     std::string ClipboardText() const override { return Cp1252FromWide(TextOnClipboard(ClipboardOwner())); }
+    // Windows tells the listeners of the clipboard's changes, the owner window among them.
+    void WatchClipboard(std::function<void()> changed) override {
+        clipboardChanged_ = std::move(changed);
+        const HWND owner = ClipboardOwner();
+        SetWindowLongPtrW(owner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        staticProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ClipboardOwnerProc)));
+        AddClipboardFormatListener(owner);
+    }
 
     void SetApplicationTitle(const std::string&) override {}
     std::unique_ptr<IModalDialogs> CreateDialogs() override { return CreateDesktopDialogs(); }
@@ -268,8 +277,20 @@ private:
         return clipboardOwner_;
     }
 
+    static LRESULT CALLBACK ClipboardOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* set = reinterpret_cast<Win32WidgetSet*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (set == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+        if (message == WM_CLIPBOARDUPDATE && set->clipboardChanged_) {
+            set->clipboardChanged_();
+            return 0;
+        }
+        return CallWindowProcW(set->staticProc_, window, message, wParam, lParam);
+    }
+
     bool quit_ = false;
     mutable HWND clipboardOwner_ = nullptr;
+    std::function<void()> clipboardChanged_;
+    WNDPROC staticProc_ = nullptr;
 };
 
 }  // namespace

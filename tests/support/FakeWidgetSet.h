@@ -314,8 +314,12 @@ public:
     std::unique_ptr<IListWidget> CreateList(IWidget& parent, TListKind kind, IWidgetEvents& events) override;
     std::unique_ptr<IImageWidget> CreateImage(IWidget& parent, IWidgetEvents& events) override;
     std::unique_ptr<IListViewWidget> CreateListView(IWidget& parent, IWidgetEvents& events) override;
-    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    void SetClipboardText(const std::string& text) override {
+        clipboard_ = text;
+        if (clipboardChanged_) clipboardChanged_();
+    }
     std::string ClipboardText() const override { return clipboard_; }
+    void WatchClipboard(std::function<void()> changed) override { clipboardChanged_ = std::move(changed); }
 
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     const std::string& ApplicationTitle() const { return title_; }
@@ -350,6 +354,7 @@ private:
 
     std::string title_;
     std::string clipboard_;
+    std::function<void()> clipboardChanged_;
     int loopRuns_ = 0;
     int quits_ = 0;
     int loopsLeftRunning_ = 0;

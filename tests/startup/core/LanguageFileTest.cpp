@@ -66,8 +66,9 @@ const std::map<int, Targets>& ExpectedTargets() {
         // The labels and hints of the boat (14 values), bike (15) and flying (18) lines, then the
         // flags window's texts and its 28 flags' labels and hints, then the undo and redo
         // buttons' captions and the 5 texts of their steps, then the 19 texts of the list of
-        // changes and the marks, then the 13 texts of the problems window and its 9 sentences.
-        for (int line = 96; line < 96 + 2 * (14 + 15 + 18) + 7 + 2 * 28 + 2 + 5 + 19 + 13 + 9; ++line)
+        // changes and the marks, then the 13 texts of the problems window and its 9 sentences,
+        // then the 7 texts of a paste from the clipboard.
+        for (int line = 96; line < 96 + 2 * (14 + 15 + 18) + 7 + 2 * 28 + 2 + 5 + 19 + 13 + 9 + 7; ++line)
             lines[line] = {"text " + std::to_string(line)};
         return lines;
     }();
@@ -84,7 +85,7 @@ TEST(LanguageFile, EveryLineGoesToItsTargetAndLine52Nowhere) {
         found[std::stoi(entry.substr(equals + 2))].push_back(entry.substr(0, equals));
     }
     EXPECT_EQ(found, ExpectedTargets());
-    EXPECT_EQ(KnownLanguageLineCount(), 301);
+    EXPECT_EQ(KnownLanguageLineCount(), 308);
 }
 
 // A file of the design's 96 lines is complete: the labels and hints of the boat, bike and flying
@@ -142,7 +143,7 @@ TEST(LanguageFile, LinesAreAppliedInTheirOrderAndEachBoxIsEmptiedBeforeItIsFille
     int line = 95;
     for (auto later = last + 1; later != targets.applied.end(); ++later)
         EXPECT_EQ(later->substr(0, later->find('=')), "text " + std::to_string(++line));
-    EXPECT_EQ(line, 300);
+    EXPECT_EQ(line, 307);
 }
 
 TEST(LanguageFile, ShortFilesApplyEverythingUpToTheFirstMissingLine) {
@@ -177,11 +178,11 @@ TEST(LanguageFile, LinesAreTakenWholeBlanksAndLongFilesIncluded) {
     ApplyLanguageLines(lines, targets);
     EXPECT_EQ(targets.applied[0], "text 0=  Masse ");
     EXPECT_EQ(targets.applied[1], "text 1=");
-    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 112)], "text 189=L189");
-    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 49)],
+    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 119)], "text 189=L189");
+    EXPECT_EQ(targets.applied[static_cast<std::size_t>(targets.applied.size() - 56)],
               "text 252=Not drawn when looking behind in first person; set on the helicopters (0x8000000)")
         << "a line the file lacks has the program's text";
-    EXPECT_EQ(targets.applied.back(), "text 300=The same vehicle is on line %1 already.");
+    EXPECT_EQ(targets.applied.back(), "text 307=Paste values");
 }
 
 TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {
@@ -195,7 +196,8 @@ TEST(LanguageFile, FatalMessagesJoinAnEnglishAndAGermanSentence) {
 TEST(LanguageFile, TheUndoLinesFollowTheFlagsLastLineAndTheChangesLinesTheUndoLines) {
     EXPECT_EQ(HistoryTextLine::Undo, HandlingFlags().back().HintLine + 1);
     EXPECT_EQ(ChangesTextLine::OpenButton, HistoryTextLine::End);
-    EXPECT_EQ(ProblemsTextLine::End, KnownLanguageLineCount());
+    EXPECT_EQ(PasteTextLine::FirstRefusal, ProblemsTextLine::End);
+    EXPECT_EQ(PasteTextLine::End, KnownLanguageLineCount());
 }
 
 }  // namespace
