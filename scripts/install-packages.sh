@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgtest-dev libjpeg-dev
   fonts-wine fonts-liberation locales
-  xvfb xauth x11-utils libx11-dev imagemagick xdotool
+  xvfb xauth x11-utils libx11-dev imagemagick xdotool xclip
   # The packaging tests: validators for the desktop entry, the metainfo and the man page, what
   # CPack needs to build the Debian package and compute its dependencies, and lintian for the
   # package.
@@ -28,7 +28,7 @@ for group in "$@"; do
     package) packages+=(dpkg-dev file) ;;
     icons) packages+=(librsvg2-bin) ;;
     windows) packages+=(cmake ninja-build g++-mingw-w64-x86-64-posix nasm dpkg-dev) ;;
-    wine) packages+=(wine wine64 xvfb xauth) ;;
+    wine) packages+=(wine wine64 xvfb xauth xclip) ;;
     *) echo "unknown package group: $group" >&2; exit 2 ;;
   esac
 done
