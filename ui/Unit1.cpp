@@ -382,7 +382,7 @@ void TForm1::FormCreate() {
     for (int line = 0; line < KnownLanguageLineCount(); ++line) AddedTexts.push_back(DefaultLanguageText(line));
     for (int entry = 0; entry < ValueEditorCount; ++entry) Editors[entry] = this->*ValueEditors[entry].Member;
     Application->OnClipboardChange = [this] { ClipboardChanged(); };
-    ClipboardTextRead = Application->ClipboardText();
+    ClipboardChanged();
 }
 
 TForm1::~TForm1() {

@@ -228,7 +228,7 @@ private:
     TRecordKind ShownKind = TRecordKind::Standard;  // whose controls the record frame shows
     bool QuietClose = false;                    // close without checks, question or credits
     std::string OwnCopyText;                    // the line the editor's last copy put on the clipboard
-    std::string ClipboardTextRead;              // the clipboard's text when it last changed
+    std::array<bool, 4> ClipboardHoldsKind{};   // by kind: another program's line of it is there
     bool FieldsValid = false;                   // no editor was rejected by the closing checks
     int AppliedLanguageEntry = -1;              // the language box's entry in force
 

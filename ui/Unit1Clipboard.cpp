@@ -45,17 +45,18 @@ void TForm1::PasteClipboardLine(const std::string& Text) {
                             TMsgIcon::None);
 }
 
+// The clipboard is read only when it changes, and which kinds of line it holds said once.
 void TForm1::ClipboardChanged() {
-    ClipboardTextRead = Application->ClipboardText();
+    const std::string text = Application->ClipboardText();
+    for (TRecordKind kind : {TRecordKind::Standard, TRecordKind::Boat, TRecordKind::Bike, TRecordKind::Flying})
+        ClipboardHoldsKind[static_cast<std::size_t>(kind)] = text != OwnCopyText && HoldsSharedLine(text, kind);
     UpdatePasteButton(Editing.ShownTokens());
 }
 
 // Paste is offered while it would paste something: the editor's own copy of the shown kind, or a
-// line of that kind that another program put on the clipboard. The clipboard is read only when
-// it changes.
+// line of that kind that another program put on the clipboard.
 void TForm1::UpdatePasteButton(const TRecordTokens& Shown) {
-    const bool clipboardLine = Shown.Count() > 0 && !ClipboardTextRead.empty() && ClipboardTextRead != OwnCopyText &&
-                               HoldsSharedLine(ClipboardTextRead, RecordKindOfTokens(Shown));
+    const bool clipboardLine = Shown.Count() > 0 && ClipboardHoldsKind[static_cast<std::size_t>(RecordKindOfTokens(Shown))];
     Button5->SetEnabled(Editing.CanPasteOnto(Shown) || clipboardLine);
 }
 
