@@ -33,33 +33,11 @@ trap cleanup EXIT
 
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# Polls COMMAND every tenth of a second until it succeeds; fails after SECONDS, or as soon as the
-# process $watched has ended.
-watched=""
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    [ -z "$watched" ] || kill -0 "$watched" 2>/dev/null || fail "the X server or the program ended before $what"
-    sleep 0.1
-  done
-  fail "$what did not happen within $seconds s"
-}
-shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 handling="$start/game/data/handling.cfg"
 saved() { ! cmp -s "$tmp/before.cfg" "$handling"; }
 clipboard() { xclip -selection clipboard -o 2>/dev/null | tr -d '\r'; }
 
-if [ -z "$wine" ]; then
-  # An X server of its own, on a display number it chose itself.
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
-  xserver=$!
-  watched=$xserver
-  wait_for 20 "the X server's start" test -s "$tmp/display"
-  export DISPLAY=":$(cat "$tmp/display")"
-  wait_for 20 "the X server's first connection" xdpyinfo >/dev/null 2>&1
-fi
+[ -n "$wine" ] || start_own_x_server
 
 "$repo/scripts/prepare-work-folder.sh" "$start" >/dev/null || fail "could not prepare the start folder"
 cp "$handling" "$tmp/before.cfg"

@@ -50,3 +50,33 @@ expect_closed_in_order() {
   exit_code="$(cat "$tmp/status")"
   [ "$exit_code" = "0" ] || fail "the program ended with exit code $exit_code, not 0"
 }
+
+# Polls COMMAND every tenth of a second until it succeeds; fails after SECONDS, or as soon as the
+# process $watched (the X server, then the program; none when empty) has ended.
+watched=""
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    [ -z "$watched" ] || kill -0 "$watched" 2>/dev/null || fail "the X server or the program ended before $what"
+    sleep 0.1
+  done
+  fail "$what did not happen within $seconds s"
+}
+
+# A visible window of this title is on the screen, or none is.
+shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+gone() { ! shown "$1"; }
+
+# An X server of its own ($xserver, watched), on a display number it chose itself and tells once
+# it is ready, so that tests run side by side never share one; DISPLAY names it.
+start_own_x_server() {
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
+  xserver=$!
+  watched=$xserver
+  wait_for 20 "the X server's start" test -s "$tmp/display"
+  export DISPLAY=":$(cat "$tmp/display")"
+  # A client connects before the program does: the server takes connections, not only a number.
+  wait_for 20 "the X server's first connection" xdpyinfo >/dev/null 2>&1
+}

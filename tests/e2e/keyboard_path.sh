@@ -27,33 +27,10 @@ trap cleanup EXIT
 
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# Polls COMMAND every tenth of a second until it succeeds; fails after SECONDS, or as soon as the
-# process $watched (the X server, then the program) has ended.
-watched=""
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    kill -0 "$watched" 2>/dev/null || fail "the X server or the program ended before $what"
-    sleep 0.1
-  done
-  fail "$what did not happen within $seconds s"
-}
-shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
-gone() { ! shown "$1"; }
 handling="$start/game/data/handling.cfg"
 saved() { ! cmp -s "$tmp/before.cfg" "$handling"; }
 
-# An X server of its own, on a display number it chose itself and tells once it is ready, so that
-# tests run side by side never share one.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
-xserver=$!
-watched=$xserver
-wait_for 20 "the X server's start" test -s "$tmp/display"
-export DISPLAY=":$(cat "$tmp/display")"
-# A client connects before the program does: the server takes connections, not only a number.
-wait_for 20 "the X server's first connection" xdpyinfo >/dev/null 2>&1
+start_own_x_server
 
 "$repo/scripts/prepare-work-folder.sh" "$start" >/dev/null || fail "could not prepare the start folder"
 cp "$handling" "$tmp/before.cfg"
