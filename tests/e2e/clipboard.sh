@@ -58,20 +58,32 @@ window="$(xdotool search --onlyvisible --name "^$title\$" | head -1)"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
 # The focus is in the section box at the start: Ctrl+C copies the shown vehicle's line. A window
-# may show before it takes keys (Wine's), so the keys are sent again until they have acted.
-copied() {
+# may show before it takes keys (Wine's), so Ctrl+C is sent again when no copy came within 3 s.
+copied_within_3_seconds() {
   xdotool key ctrl+c
-  sleep 0.3
-  [ "$(clipboard)" = "$first" ]
+  for _ in $(seq 30); do
+    [ "$(clipboard)" = "$first" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
-wait_for 60 "the copy on the clipboard" copied
+copied=false
+for _ in $(seq 20); do
+  copied_within_3_seconds && { copied=true; break; }
+  kill -0 "$app" 2>/dev/null || fail "the program ended before the copy"
+done
+$copied || fail "no copy of the first vehicle's line reached the clipboard"
+# A Ctrl+C sent again while the first was on its way would copy once more: that happens now, not
+# after another program has taken the clipboard.
+sleep 2
 
 # Another program holds another vehicle's line, with another mass; Ctrl+V pastes it once Paste
 # is offered (the program hears of the clipboard's change), and Ctrl+S saves.
 shared="$(awk '{ $1 = "SHAREDCAR"; $2 = "1234.0"; print }' <<<"$first")"
 printf '%s\r\n' "$shared" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 holder=$!
-wait_for 20 "the shared line on the clipboard" test "$(clipboard)" = "$shared"
+shared_held() { [ "$(clipboard)" = "$shared" ]; }
+wait_for 20 "the shared line on the clipboard" shared_held
 # Paste acts once the program has heard of the change; a second paste of the line changes nothing
 # more.
 pasted_and_saved() {
