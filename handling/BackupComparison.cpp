@@ -6,28 +6,12 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The first `count` tokens of a line, without splitting the rest of it.
-std::vector<std::string_view> FirstTokens(std::string_view line, std::size_t count) {
-    std::vector<std::string_view> tokens;
-    std::size_t at = 0;
-    while (tokens.size() < count) {
-        while (at < line.size() && IsBlank(line[at])) ++at;
-        if (at == line.size()) break;
-        const std::size_t start = at;
-        while (at < line.size() && !IsBlank(line[at])) ++at;
-        tokens.push_back(line.substr(start, at - start));
-    }
-    return tokens;
-}
-
 // The kind and identifier that pair a line with a backup line; empty for a line with no
 // identifier.
 std::string KeyOf(const std::string& line) {
-    const std::vector<std::string_view> tokens = FirstTokens(line, 2);
+    const std::vector<std::string_view> tokens = TokenViews(line, 2);
     if (tokens.empty()) return {};
-    const TRecordKind kind = RecordKindOf(std::string(tokens[0]));
+    const TRecordKind kind = RecordKindOfMarker(tokens[0]);
     // A standard line's key is "=" and its identifier; another's, its marker and identifier.
     std::string key(kind == TRecordKind::Standard ? std::string_view("=") : tokens[0]);
     if (kind != TRecordKind::Standard && tokens.size() < 2) return {};

@@ -41,41 +41,6 @@ bool IsGameNumber(std::string_view token) {
     return at == token.size();
 }
 
-bool IsKnownLetter(const TRecordField& field, std::string_view token) {
-    if (token.empty()) return false;
-    for (const char* letter : field.Letters)
-        if (letter[0] == token[0]) return true;
-    return false;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A line's first tokens as views into it, as many as a standard line has, and how many tokens it
-// has in all; blanks and TABs between them.
-struct TLineTokens {
-    std::array<std::string_view, RecordTokenCount> Views{};
-    std::size_t Count = 0;
-};
-
-TLineTokens ViewTokens(const std::string& line) {
-    TLineTokens tokens;
-    for (std::size_t at = 0;;) {
-        while (at < line.size() && IsBlank(line[at])) ++at;
-        if (at == line.size()) break;
-        const std::size_t start = at;
-        while (at < line.size() && !IsBlank(line[at])) ++at;
-        if (tokens.Count < tokens.Views.size()) tokens.Views[tokens.Count] = std::string_view(line).substr(start, at - start);
-        ++tokens.Count;
-    }
-    return tokens;
-}
-
-TRecordKind KindOfViews(const TLineTokens& tokens) {
-    for (TRecordKind kind : {TRecordKind::Boat, TRecordKind::Bike, TRecordKind::Flying})
-        if (tokens.Views[0] == KindTable(kind).Marker) return kind;
-    return TRecordKind::Standard;
-}
-
 // The kind of problem a value of a field gives; none for a value the game reads.
 std::optional<TProblemKind> ValueProblem(const TRecordField& field, std::string_view text) {
     switch (field.Kind) {
@@ -85,7 +50,7 @@ std::optional<TProblemKind> ValueProblem(const TRecordField& field, std::string_
             if (!IsGameNumber(text)) return TProblemKind::NotANumber;
             break;
         case TFieldKind::LetterChoice:
-            if (!IsKnownLetter(field, text)) return TProblemKind::UnknownLetter;
+            if (LetterChoiceEntry(field, text) < 0) return TProblemKind::UnknownLetter;
             break;
         case TFieldKind::Kept:
             if (!ParseFlagsWord(std::string(text))) return TProblemKind::NotAFlagsWord;
@@ -102,26 +67,28 @@ std::optional<TProblemKind> ValueProblem(const TRecordField& field, std::string_
 using TFirstLines = std::array<std::unordered_map<std::string_view, int>, 4>;
 
 void CheckRecordLine(const std::string& line, int number, TFirstLines& firstLines, std::vector<TFileProblem>& problems) {
-    const TLineTokens tokens = ViewTokens(line);
-    const TRecordKind kind = KindOfViews(tokens);
-    const std::string_view identifier = tokens.Views[kind == TRecordKind::Standard ? 0 : 1];
+    // As many tokens as a standard line has, more than any other kind.
+    const std::vector<std::string_view> tokens = TokenViews(line, RecordTokenCount);
+    const TRecordKind kind = RecordKindOfMarker(tokens.at(0));
+    const auto fields = KindTable(kind).Fields;
+    const std::size_t identifierToken = kind == TRecordKind::Standard ? 0 : 1;
+    const std::string_view identifier = identifierToken < tokens.size() ? tokens[identifierToken] : std::string_view();
     const auto problem = [&](TProblemKind problemKind) {
         return TFileProblem{problemKind, number, std::string(identifier), kind};
     };
-    const auto fields = KindTable(kind).Fields;
-    if (tokens.Count < fields.size()) {
+    if (tokens.size() < fields.size()) {
         TFileProblem missing = problem(TProblemKind::MissingValues);
-        missing.Token = static_cast<int>(tokens.Count);
-        missing.Count = fields.size() - tokens.Count;
+        missing.Token = static_cast<int>(tokens.size());
+        missing.Count = fields.size() - tokens.size();
         missing.Expected = fields.size() - (kind == TRecordKind::Standard ? 1 : 2);
         problems.push_back(std::move(missing));
     }
-    for (std::size_t token = 0; token < fields.size() && token < tokens.Count; ++token) {
-        const std::optional<TProblemKind> valueKind = ValueProblem(fields[token], tokens.Views[token]);
+    for (std::size_t token = 0; token < fields.size() && token < tokens.size(); ++token) {
+        const std::optional<TProblemKind> valueKind = ValueProblem(fields[token], tokens[token]);
         if (!valueKind) continue;
         TFileProblem value = problem(*valueKind);
         value.Token = static_cast<int>(token);
-        value.Text = std::string(tokens.Views[token]);
+        value.Text = std::string(tokens[token]);
         problems.push_back(std::move(value));
     }
     const auto [first, isNew] = firstLines.at(static_cast<std::size_t>(kind)).emplace(identifier, number);

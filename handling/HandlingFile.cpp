@@ -57,6 +57,20 @@ TRecordTokens SplitRecordLine(const std::string& line) {
     return tokens;
 }
 
+std::vector<std::string_view> TokenViews(std::string_view line, std::size_t count) {
+    std::vector<std::string_view> tokens;
+    tokens.reserve(count);
+    std::size_t at = 0;
+    while (tokens.size() < count) {
+        while (at < line.size() && IsBlank(line[at])) ++at;
+        if (at == line.size()) break;
+        const std::size_t start = at;
+        while (at < line.size() && !IsBlank(line[at])) ++at;
+        tokens.push_back(line.substr(start, at - start));
+    }
+    return tokens;
+}
+
 std::string JoinRecordTokens(const TRecordTokens& tokens) {
     std::string joined;
     for (int index = 0; index < tokens.Count(); ++index) {

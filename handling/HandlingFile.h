@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/TextList.h"
 
@@ -38,6 +40,10 @@ std::string GetRecordName(const std::string& line);
 // Always exactly 33 tokens: runs of blanks separate, missing tokens are empty, and what
 // follows the 33rd token is dropped.
 TRecordTokens SplitRecordLine(const std::string& line);
+
+// Views of a line's first `count` tokens (runs of blanks and TABs between them), without
+// splitting the rest of it; fewer when the line has fewer.
+std::vector<std::string_view> TokenViews(std::string_view line, std::size_t count);
 
 // The tokens joined by one space each, unchanged.
 std::string JoinRecordTokens(const TRecordTokens& tokens);

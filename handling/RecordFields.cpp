@@ -74,7 +74,7 @@ bool IsValueField(const TRecordField& field) {
     return field.Kind != TFieldKind::Marker && field.Kind != TFieldKind::Identifier && field.Kind != TFieldKind::Kept;
 }
 
-int LetterChoiceEntry(const TRecordField& field, const std::string& token) {
+int LetterChoiceEntry(const TRecordField& field, std::string_view token) {
     if (token.empty()) return -1;
     for (int entry = 0; entry < static_cast<int>(field.Letters.size()); ++entry)
         if (token.front() == field.Letters[static_cast<std::size_t>(entry)][0]) return entry;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 enum class TFieldKind {
@@ -56,7 +57,7 @@ const std::array<int, 31>& FillOrder();
 // Entry of a letter choice for a token text: the game reads only the first character, so the
 // entry whose letter it is (case-sensitive); -1, no entry, for an empty token or a letter the
 // game does not know.
-int LetterChoiceEntry(const TRecordField& field, const std::string& token);
+int LetterChoiceEntry(const TRecordField& field, std::string_view token);
 
 // Token text for a letter choice's selected entry: the first or second letter, and the third
 // for any other state (no entry selected included).

@@ -104,26 +104,29 @@ const std::array<TRecordKindTable, 4> Kinds = {{
     {TRecordKind::Flying, "$", FlyingFields},
 }};
 
-TRecordKind KindOfMarker(const std::string& token) {
+}  // namespace
+
+TRecordKind RecordKindOfMarker(std::string_view token) {
     for (const TRecordKindTable& kind : Kinds)
         if (kind.Kind != TRecordKind::Standard && token == kind.Marker) return kind.Kind;
     return TRecordKind::Standard;
 }
 
-}  // namespace
-
 const TRecordKindTable& KindTable(TRecordKind kind) { return Kinds[static_cast<std::size_t>(kind)]; }
 
-TRecordKind RecordKindOf(const std::string& line) { return KindOfMarker(SplitRecordLine(line).Get(0)); }
+TRecordKind RecordKindOf(const std::string& line) {
+    const std::vector<std::string_view> first = TokenViews(line, 1);
+    return RecordKindOfMarker(first.empty() ? std::string_view() : first[0]);
+}
 
 TRecordKind RecordKindOfTokens(const TRecordTokens& tokens) {
-    return tokens.Count() == 0 ? TRecordKind::Standard : KindOfMarker(tokens.Get(0));
+    return tokens.Count() == 0 ? TRecordKind::Standard : RecordKindOfMarker(tokens.Get(0));
 }
 
 TRecordTokens SplitRecord(const std::string& line) {
     // The standard split gives more tokens than any other kind has; the rest are dropped.
     const TRecordTokens all = SplitRecordLine(line);
-    const TRecordKind kind = KindOfMarker(all.Get(0));
+    const TRecordKind kind = RecordKindOfMarker(all.Get(0));
     if (kind == TRecordKind::Standard) return all;
     const std::size_t count = KindTable(kind).Fields.size();
     return TRecordTokens(std::vector<std::string>(all.Lines().begin(), all.Lines().begin() + static_cast<long>(count)));
@@ -140,7 +143,7 @@ std::string JoinRecord(const TRecordTokens& tokens) {
 
 std::string RecordName(const std::string& line) {
     const TRecordTokens tokens = SplitRecordLine(line);
-    if (KindOfMarker(tokens.Get(0)) == TRecordKind::Standard) return GetRecordName(line);
+    if (RecordKindOfMarker(tokens.Get(0)) == TRecordKind::Standard) return GetRecordName(line);
     return tokens.Get(1).substr(0, RecordNameLength);
 }
 

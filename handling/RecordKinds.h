@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "handling/HandlingFile.h"
@@ -22,6 +23,9 @@ struct TRecordKindTable {
 
 const TRecordKindTable& KindTable(TRecordKind kind);
 
+// The kind of a line whose first token is `token`: a boat, bike or flying line by its marker, any
+// other (none included) a standard line.
+TRecordKind RecordKindOfMarker(std::string_view token);
 // The kind of a line by its first token; any other first token (none included) is a standard line.
 TRecordKind RecordKindOf(const std::string& line);
 // The kind of a line's tokens, by token 0.
