@@ -2,10 +2,9 @@
 
 #include <bit>
 
-namespace {
+#include "handling/LanguageLineTables.h"
 
-// The labels and hints are language lines 197 on, a label and a hint for each bit in turn.
-constexpr int FirstFlagLine = 197;
+namespace {
 
 std::vector<THandlingFlag> MakeFlags() {
     const struct {
@@ -51,8 +50,9 @@ std::vector<THandlingFlag> MakeFlags() {
         {0x8000000, "", "Hidden looking back",
          "Not drawn when looking behind in first person; set on the helicopters (0x8000000)"},
     };
+    static_assert(2 * (sizeof rows / sizeof rows[0]) == FlagBitTexts.Count, "a label and a hint line for each bit");
     std::vector<THandlingFlag> flags;
-    int line = FirstFlagLine;
+    int line = FlagBitTexts.First;
     for (const auto& row : rows) {
         flags.push_back({row.bit, row.name, line, line + 1, row.label, row.hint});
         line += 2;

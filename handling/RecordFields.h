@@ -34,8 +34,9 @@ struct TRecordField {
     // The language file's lines of the field's label and hint, -1 for none.
     int LabelLine = -1;
     int HintLine = -1;
-    // The label and hint a language file without those lines leaves; the window's design gives
-    // those of the standard line's fields.
+    // The program's own English label and hint: what English.txt holds in those lines, and what
+    // stands in for them in a language file that stops before them (only the lines after the
+    // main window's 96 may be missing).
     const char* DefaultLabel = "";
     const char* DefaultHint = "";
 };

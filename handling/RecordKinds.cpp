@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "handling/LanguageLineTables.h"
+
 namespace {
 
 constexpr std::array<const char*, 3> NoLetters = {"", "", ""};
@@ -23,7 +25,7 @@ constexpr TRecordField Value(int firstLine, int n, const char* name, double lowe
 // motion kept per frame, between 0 and 1; the game turns the bike's angles into sines, which
 // make sense only within a right angle; every other value may go ten times beyond the largest
 // the game's own vehicles use, either way.
-constexpr int BoatLines = 96;
+constexpr int BoatLines = BoatValueTexts.First;
 constexpr std::array<TRecordField, 16> BoatFields = {{
     Marker,
     Identifier,
@@ -48,7 +50,7 @@ constexpr std::array<TRecordField, 16> BoatFields = {{
           "Camera height when looking left, right or back (-50 to 50)"),
 }};
 
-constexpr int BikeLines = BoatLines + 2 * 14;
+constexpr int BikeLines = BikeValueTexts.First;
 constexpr std::array<TRecordField, 17> BikeFields = {{
     Marker,
     Identifier,
@@ -73,7 +75,7 @@ constexpr std::array<TRecordField, 17> BikeFields = {{
     Value(BikeLines, 14, "StoppieStabMult", -10, 10, "Stoppie stability", "Stability during a stoppie (-10 to 10)"),
 }};
 
-constexpr int FlyingLines = BikeLines + 2 * 15;
+constexpr int FlyingLines = FlyingValueTexts.First;
 constexpr std::array<TRecordField, 20> FlyingFields = {{
     Marker,
     Identifier,
@@ -96,6 +98,11 @@ constexpr std::array<TRecordField, 20> FlyingFields = {{
     Value(FlyingLines, 16, "SpeedResY", -5000, 5000, "Speed drag Y", "Resistance by speed along Y (-5000 to 5000)"),
     Value(FlyingLines, 17, "SpeedResZ", -5000, 5000, "Speed drag Z", "Resistance by speed along Z (-5000 to 5000)"),
 }};
+
+// Each value has the label and hint lines of its kind's table, and no more.
+static_assert(2 * (BoatFields.size() - 2) == BoatValueTexts.Count);
+static_assert(2 * (BikeFields.size() - 2) == BikeValueTexts.Count);
+static_assert(2 * (FlyingFields.size() - 2) == FlyingValueTexts.Count);
 
 const std::array<TRecordKindTable, 4> Kinds = {{
     {TRecordKind::Standard, "", RecordFields()},

@@ -67,3 +67,16 @@ std::string FilledText(const std::string& text, const std::vector<std::string>& 
     }
     return filled;
 }
+
+std::string LanguageOfLocaleName(std::string_view name) {
+    std::string language;
+    for (const char c : name) {
+        if (!IsAsciiLetter(c)) break;
+        language += AsciiLower(c);
+    }
+    if (language.empty() || language == "c" || language == "posix") return "";
+    // Only a separator may follow the language: "fr_FR", "de-DE", "es.UTF-8", "it@euro".
+    if (language.size() < name.size() && std::string_view("_-.@").find(name[language.size()]) == std::string_view::npos)
+        return "";
+    return language;
+}

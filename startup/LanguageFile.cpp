@@ -14,45 +14,124 @@ namespace {
 
 using Kind = TLanguageStep::Kind;
 
-TLanguageStep Text(int line) { return {Kind::Text, line, {}, 0}; }
-TLanguageStep Message(int line, int slot) { return {Kind::MessageText, line, {}, slot}; }
+// The main window's own texts in English, for its lines that no value's field names.
+struct TWindowText {
+    int line;
+    const char* english;
+};
+
+using namespace WindowTextLine;
+
+// The line of a message slot's text: slots 0 to 9 are lines 80 to 89.
+constexpr int MessageLine(int slot) { return FirstMessage + slot; }
+
+const TWindowText WindowTexts[] = {
+    {FirstFrame, "Size"},
+    {FirstFrame + 1, "Centre"},
+    {FirstFrame + 2, "Traction"},
+    {FirstFrame + 3, "Brakes"},
+    {FirstFrame + 4, "Suspension"},
+    {FirstFrame + 5, "Lights"},
+    {DriveTypes, "Front"},
+    {DriveTypes + 1, "Rear"},
+    {DriveTypes + 2, "4WD"},
+    {EngineTypes, "Petrol"},
+    {EngineTypes + 1, "Diesel"},
+    {EngineTypes + 2, "Electric"},
+    {LightKinds, "Long"},
+    {LightKinds + 1, "Small"},
+    {LightKinds + 2, "Big"},
+    {LightKinds + 3, "Tall"},
+    {Sections, "All vehicles"},
+    {Sections + 1, "Boats"},
+    {Sections + 2, "Bikes"},
+    {Sections + 3, "Aircraft"},
+    {SaveButton, "Save changes"},
+    {LanguageCaption, "Language"},
+    {MessageLine(MessageSlot::SetupText),
+     "Welcome to Wendrix! To find your game's vehicle data, Wendrix needs the game's program: "
+     "please choose gta-vc.exe in your GTA Vice City folder. "
+     "Wendrix remembers the folder and, the first time, keeps a backup of the data "
+     "(handling.cfg.bak in the game's data folder). "
+     "If the game moves, Wendrix asks again."},
+    {MessageLine(MessageSlot::SetupCaption), "Welcome: please choose gta-vc.exe"},
+    {MessageLine(MessageSlot::SaveQuestionText), "Your changes have not been saved yet. Save them to handling.cfg?"},
+    {MessageLine(MessageSlot::SaveQuestionCaption), "Save changes?"},
+    {MessageLine(MessageSlot::Unused4), "Wendrix"},
+    {MessageLine(MessageSlot::Unused5), "Wendrix"},
+    {MessageLine(MessageSlot::SaveFailedText),
+     "handling.cfg could not be written. Nothing was lost: your changes are still in the editor. "
+     "Check the free disk space and that the file is not write-protected, then save again. "
+     "If the game is in a system folder such as Program Files, Windows lets only administrators write there: "
+     "give your user write permission to the game's folder, start Wendrix as administrator, "
+     "or keep the game in a folder of your own."},
+    {MessageLine(MessageSlot::SaveFailedCaption), "Saving failed"},
+    {MessageLine(MessageSlot::InvalidNumberText),
+     "The value you typed is not a number. Please enter a number with \".\" or \",\" as decimal mark."},
+    {MessageLine(MessageSlot::InvalidNumberCaption), "Invalid number"},
+    {RestoreRecordButton, "Restore vehicle"},
+    {RestoreAllButton, "Restore all"},
+    {RestoreAllText,
+     "Replace all data with the backup made at first setup? "
+     "All changes since then are lost from the editor (the file on disk changes only when you save)."},
+    {RestoreAllCaption, "Restore all?"},
+    {CopyButton, "Copy values"},
+    {PasteButton, "Paste values"},
+};
+
+// The English text of one of the main window's lines: the field table's label or hint, or the
+// window's own text.
+const char* EnglishOfMainWindowLine(int line) {
+    for (const TRecordField& field : RecordFields()) {
+        if (field.LabelLine == line) return field.DefaultLabel;
+        if (field.HintLine == line) return field.DefaultHint;
+    }
+    for (const TWindowText& text : WindowTexts)
+        if (text.line == line) return text.english;
+    return "";
+}
+
+TLanguageStep Text(int line) { return {Kind::Text, line, {}, 0, EnglishOfMainWindowLine(line)}; }
+TLanguageStep Message(int line, int slot) { return {Kind::MessageText, line, {}, slot, EnglishOfMainWindowLine(line)}; }
 
 void AddTexts(std::vector<TLanguageStep>& steps, int firstLine, int lastLine) {
     for (int line = firstLine; line <= lastLine; ++line) steps.push_back(Text(line));
 }
 
-void AddItems(std::vector<TLanguageStep>& steps, TChoiceList list, int firstLine, int lastLine) {
+void AddItems(std::vector<TLanguageStep>& steps, TChoiceList list, int firstLine, int count) {
     steps.push_back({Kind::ClearItems, -1, list, 0});
-    for (int line = firstLine; line <= lastLine; ++line) steps.push_back({Kind::AddItem, line, list, 0});
+    for (int line = firstLine; line < firstLine + count; ++line)
+        steps.push_back({Kind::AddItem, line, list, 0, EnglishOfMainWindowLine(line)});
 }
 
 // The lines in the order they are applied: captions, labels and hints in line order, the
 // choice lists each emptied and refilled, and the message texts in their slots.
 std::vector<TLanguageStep> MakeSteps() {
     std::vector<TLanguageStep> steps;
-    AddTexts(steps, 0, 36);
-    AddItems(steps, TChoiceList::DriveTypes, 37, 39);
-    AddItems(steps, TChoiceList::EngineTypes, 40, 42);
-    AddItems(steps, TChoiceList::RearLights, 43, 46);
-    AddItems(steps, TChoiceList::FrontLights, 43, 46);  // front and rear lights offer the same entries
-    AddItems(steps, TChoiceList::Sections, 47, 50);
-    steps.push_back(Text(51));
+    AddTexts(steps, 0, DriveTypes - 1);
+    AddItems(steps, TChoiceList::DriveTypes, DriveTypes, 3);
+    AddItems(steps, TChoiceList::EngineTypes, EngineTypes, 3);
+    AddItems(steps, TChoiceList::RearLights, LightKinds, LightEntryCount);
+    AddItems(steps, TChoiceList::FrontLights, LightKinds, LightEntryCount);  // front and rear lights offer the same entries
+    AddItems(steps, TChoiceList::Sections, Sections, 4);
+    steps.push_back(Text(SaveButton));
     // Line 52 is not used.
-    AddTexts(steps, 53, 79);
-    for (int line = 80; line <= 89; ++line) steps.push_back(Message(line, line - 80));
-    AddTexts(steps, 90, 91);
-    steps.push_back(Message(92, MessageSlot::RestoreAllText));
-    steps.push_back(Message(93, MessageSlot::RestoreAllCaption));
-    AddTexts(steps, 94, 95);
+    AddTexts(steps, Unused + 1, LanguageCaption);
+    for (int slot = 0; slot <= MessageSlot::InvalidNumberCaption; ++slot)
+        steps.push_back(Message(FirstMessage + slot, slot));
+    AddTexts(steps, RestoreRecordButton, RestoreAllButton);
+    steps.push_back(Message(RestoreAllText, MessageSlot::RestoreAllText));
+    steps.push_back(Message(RestoreAllCaption, MessageSlot::RestoreAllCaption));
+    AddTexts(steps, CopyButton, PasteButton);
     // The labels and hints of the boat, bike and flying values, which the design's 96 lines
     // lack: a file without them is complete, and the program's own texts stand in.
     for (TRecordKind kind : {TRecordKind::Boat, TRecordKind::Bike, TRecordKind::Flying})
         for (const TRecordField* field : ValueFieldsOf(kind)) {
-            steps.push_back({Kind::Text, field->LabelLine, {}, 0, field->DefaultLabel});
-            steps.push_back({Kind::Text, field->HintLine, {}, 0, field->DefaultHint});
+            steps.push_back({Kind::Text, field->LabelLine, {}, 0, field->DefaultLabel, false});
+            steps.push_back({Kind::Text, field->HintLine, {}, 0, field->DefaultHint, false});
         }
     // A line a file may lack, with the program's own text.
-    const auto addText = [&steps](int line, const char* text) { steps.push_back({Kind::Text, line, {}, 0, text}); };
+    const auto addText = [&steps](int line, const char* text) { steps.push_back({Kind::Text, line, {}, 0, text, false}); };
     // The flags window: its own texts, then a label and a hint for each flag bit.
     addText(FlagsTextLine::WindowCaption, "Handling flags");
     addText(FlagsTextLine::OpenButton, "Flags");
@@ -128,8 +207,8 @@ void Apply(const TLanguageStep& step, const TStringList& lines, ILanguageTargets
         targets.ClearItems(step.list);
         return;
     }
-    const bool missing = step.fallback != nullptr && step.line >= lines.Count();
-    const std::string text = missing ? std::string(step.fallback) : lines.Get(step.line);
+    const bool missing = !step.required && step.line >= lines.Count();
+    const std::string text = missing ? std::string(step.english) : lines.Get(step.line);
     switch (step.kind) {
         case Kind::Text: targets.SetText(step.line, text); break;
         case Kind::AddItem: targets.AddItem(step.list, text); break;
@@ -153,7 +232,13 @@ int KnownLanguageLineCount() {
 
 std::string DefaultLanguageText(int line) {
     for (const TLanguageStep& step : LanguageSteps())
-        if (step.line == line && step.fallback != nullptr) return step.fallback;
+        if (step.line == line && !step.required) return step.english;
+    return "";
+}
+
+std::string EnglishLanguageText(int line) {
+    for (const TLanguageStep& step : LanguageSteps())
+        if (step.line == line) return step.english;
     return "";
 }
 

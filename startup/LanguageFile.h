@@ -7,11 +7,37 @@
 #include <vector>
 
 #include "handling/FileCheck.h"
+#include "handling/LanguageLineTables.h"
 #include "platform/SysUtils.h"
 #include "platform/TextList.h"
 
 // The lines every language file must have: a file with fewer is broken.
-inline constexpr int LanguageLineCount = 96;
+inline constexpr int LanguageLineCount = MainWindowTexts.Count;
+
+// The main window's lines that no value's field names: the labels of the values and the
+// captions above their boxes are lines 0 to 30, and their hints 53 to 78, of the field table
+// (handling/RecordFields.h).
+namespace WindowTextLine {
+enum : int {
+    FirstFrame = 31,       // the frames GroupBox2 to GroupBox7, in that order
+    DriveTypes = 37,       // the drive box's three items, in the order of their letters
+    EngineTypes = 40,      // the engine box's three items
+    LightKinds = 43,       // the four items of the front and of the rear lights' box
+    Sections = 47,         // the section box's four items
+    SaveButton = 51,
+    Unused = 52,           // read by nothing: the shipped files name their language there
+    LanguageCaption = 79,  // above the language box
+    FirstMessage = 80,     // message slots 0 to 9
+    RestoreRecordButton = 90,
+    RestoreAllButton,
+    RestoreAllText,        // message slots 10 and 11
+    RestoreAllCaption,
+    CopyButton,
+    PasteButton,
+    End
+};
+}  // namespace WindowTextLine
+static_assert(WindowTextLine::End == MainWindowTexts.End());
 
 // The slots of the main window's message texts, filled from lines 80 to 89 (slots 0 to 9) and
 // 92, 93 (slots 10, 11). Each box takes its text from one slot and its caption from the next.
@@ -55,31 +81,35 @@ struct TLanguageStep {
     int line;          // the language file's line; -1 for ClearItems, which reads none
     TChoiceList list;  // ClearItems, AddItem
     int slot;          // MessageText
-    // The text of a line a file may lack (the labels and hints of the boat, bike and flying
-    // values, from line 96 on); null for the lines every file must have.
-    const char* fallback = nullptr;
+    // The program's own English text of the line, as English.txt holds it.
+    const char* english = "";
+    // One of the main window's 96 lines, which every file has; the English text stands in for
+    // any later line a file lacks.
+    bool required = true;
 };
 
 // The lines of the flags window's texts and of the main window's button that opens it; the
-// labels and hints of the flag bits follow from line 197 on (handling/HandlingFlags.h).
+// labels and hints of the flag bits follow them (handling/HandlingFlags.h).
 namespace FlagsTextLine {
 enum : int {
-    WindowCaption = 190,
+    WindowCaption = FlagsWindowTexts.First,
     OpenButton,       // the main window's button that opens the flags window
     WordCaption,      // before the word as it will be written
     NotAWord,         // the token is no hexadecimal word, and is kept as it is
     KindsConflict,    // two or more of the kind bits are set
     OK,
     Cancel,
+    End
 };
 }  // namespace FlagsTextLine
+static_assert(FlagsTextLine::End == FlagsWindowTexts.End());
 
 // The lines of the undo and redo buttons and of the texts their hints name a step by, after the
 // flags' last line. In a step's text, %1 stands for the value's label, %2 for the vehicle, %3 and
 // %4 for the value before and after.
 namespace HistoryTextLine {
 enum : int {
-    Undo = 253,         // the undo button's caption, and its hint's word before the step
+    Undo = HistoryTexts.First,  // the undo button's caption, and its hint's word before the step
     Redo,               // the same for redo
     ValueStep,          // "%1 of %2, %3 to %4"
     FlagsStep,          // the flags word of %2, %3 to %4
@@ -89,12 +119,13 @@ enum : int {
     End
 };
 }  // namespace HistoryTextLine
+static_assert(HistoryTextLine::End == HistoryTexts.End());
 
 // The lines of what differs from the backup, after undo and redo's: the list of changes and its
 // window, the mark in a value's hint, and the step that restores values from the list.
 namespace ChangesTextLine {
 enum : int {
-    OpenButton = HistoryTextLine::End,  // the main window's button that opens the list
+    OpenButton = ChangesTexts.First,  // the main window's button that opens the list
     OpenButtonHint,     // its hint, which names Ctrl+D
     WindowCaption,      // the list's window
     SectionColumn,      // the columns: the section, the vehicle, the value, the backup's, now
@@ -116,6 +147,7 @@ enum : int {
     End
 };
 }  // namespace ChangesTextLine
+static_assert(ChangesTextLine::End == ChangesTexts.End());
 
 // The lines of what the game cannot read in the handling file, after the changes': the main
 // window's button, the problems window, the question before a save that breaks the game's
@@ -123,7 +155,7 @@ enum : int {
 // the problem's parts (handling/FileCheck.h).
 namespace ProblemsTextLine {
 enum : int {
-    OpenButton = ChangesTextLine::End,  // the main window's button that opens the window
+    OpenButton = ProblemsTexts.First,  // the main window's button that opens the window
     OpenButtonHint,     // its hint, which names Ctrl+P
     WindowCaption,      // "Problems in handling.cfg"
     LineColumn,         // the columns: the line, the vehicle, the problem
@@ -140,6 +172,7 @@ enum : int {
     End = FirstSentence + ProblemKindCount
 };
 }  // namespace ProblemsTextLine
+static_assert(ProblemsTextLine::End == ProblemsTexts.End());
 
 // The lines of the messages of a paste from the desktop's clipboard, after the problems': why a
 // text pastes nothing (TPasteRefusal's order, handling/SharedLine.h; %1 a value's label, %2 its
@@ -147,12 +180,13 @@ enum : int {
 // labels), and the boxes' caption.
 namespace PasteTextLine {
 enum : int {
-    FirstRefusal = ProblemsTextLine::End,
+    FirstRefusal = PasteTexts.First,
     Clamped = FirstRefusal + 5,
     MessageCaption,
     End
 };
 }  // namespace PasteTextLine
+static_assert(PasteTextLine::End == PasteTexts.End());
 
 // Every step, in the order they are applied: the 96 lines every file has, then the lines a file
 // may lack.
@@ -162,6 +196,8 @@ const std::vector<TLanguageStep>& LanguageSteps();
 int KnownLanguageLineCount();
 // The program's own (English) text of a line a language file may lack; "" for any other line.
 std::string DefaultLanguageText(int line);
+// The program's own English text of any line the program reads: English.txt's line.
+std::string EnglishLanguageText(int line);
 
 // Applies the lines step by step. One of the 96 lines every file has that is not there fails
 // with the text list's index error; what was applied before it stays. A later line that is not

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "handling/RecordFields.h"
+
 namespace {
 
 constexpr TRecordControlBinding Edit(int token, TLabeledEdit* TForm1::*editor) { return {token, editor, nullptr, nullptr}; }
@@ -27,101 +29,73 @@ const std::array<TRecordControlBinding, RecordControlCount> RecordControls = {{
     Choice(32, &TForm1::ComboBox4, &TForm1::Label3),
 }};
 
-template <auto Editor>
-void LabelOf(TForm1& form, const std::string& text) {
-    (form.*Editor)->EditLabel().SetCaption(text);
-}
-
-template <auto Editor>
-void HintOf(TForm1& form, const std::string& text) {
-    (form.*Editor)->SetHint(text);
-}
-
 template <auto Control>
 void CaptionOf(TForm1& form, const std::string& text) {
     (form.*Control)->SetCaption(text);
 }
 
-// Lines 37 to 50 fill the choice boxes, 52 is not used, and 80 to 89, 92 and 93 are message
-// texts: none of them is here.
-const std::vector<TTextBinding> Texts = {
-    {0, LabelOf<&TForm1::LabeledEdit1>},
-    {1, LabelOf<&TForm1::LabeledEdit2>},
-    {2, LabelOf<&TForm1::LabeledEdit3>},
-    {3, LabelOf<&TForm1::LabeledEdit4>},
-    {4, LabelOf<&TForm1::LabeledEdit5>},
-    {5, LabelOf<&TForm1::LabeledEdit6>},
-    {6, LabelOf<&TForm1::LabeledEdit7>},
-    {7, LabelOf<&TForm1::LabeledEdit8>},
-    {8, LabelOf<&TForm1::LabeledEdit9>},
-    {9, LabelOf<&TForm1::LabeledEdit10>},
-    {10, LabelOf<&TForm1::LabeledEdit11>},
-    {11, LabelOf<&TForm1::LabeledEdit12>},
-    {12, LabelOf<&TForm1::LabeledEdit13>},
-    {13, LabelOf<&TForm1::LabeledEdit14>},
-    {14, CaptionOf<&TForm1::Label1>},  // above the drive types
-    {15, CaptionOf<&TForm1::Label2>},  // above the engine types
-    {16, LabelOf<&TForm1::LabeledEdit15>},
-    {17, LabelOf<&TForm1::LabeledEdit16>},
-    {18, CaptionOf<&TForm1::CheckBox1>},
-    {19, LabelOf<&TForm1::LabeledEdit17>},
-    {20, LabelOf<&TForm1::LabeledEdit18>},
-    {21, LabelOf<&TForm1::LabeledEdit19>},
-    {22, LabelOf<&TForm1::LabeledEdit20>},
-    {23, LabelOf<&TForm1::LabeledEdit21>},
-    {24, LabelOf<&TForm1::LabeledEdit22>},
-    {25, LabelOf<&TForm1::LabeledEdit23>},
-    {26, LabelOf<&TForm1::LabeledEdit24>},
-    {27, LabelOf<&TForm1::LabeledEdit25>},
-    {28, LabelOf<&TForm1::LabeledEdit26>},
-    {29, CaptionOf<&TForm1::Label4>},  // above the front lights
-    {30, CaptionOf<&TForm1::Label3>},  // above the rear lights
-    {31, CaptionOf<&TForm1::GroupBox2>},
-    {32, CaptionOf<&TForm1::GroupBox3>},
-    {33, CaptionOf<&TForm1::GroupBox4>},
-    {34, CaptionOf<&TForm1::GroupBox5>},
-    {35, CaptionOf<&TForm1::GroupBox6>},
-    {36, CaptionOf<&TForm1::GroupBox7>},
-    {51, CaptionOf<&TForm1::Button1>},
-    {53, HintOf<&TForm1::LabeledEdit1>},
-    {54, HintOf<&TForm1::LabeledEdit2>},
-    {55, HintOf<&TForm1::LabeledEdit3>},
-    {56, HintOf<&TForm1::LabeledEdit4>},
-    {57, HintOf<&TForm1::LabeledEdit5>},
-    {58, HintOf<&TForm1::LabeledEdit6>},
-    {59, HintOf<&TForm1::LabeledEdit7>},
-    {60, HintOf<&TForm1::LabeledEdit8>},
-    {61, HintOf<&TForm1::LabeledEdit9>},
-    {62, HintOf<&TForm1::LabeledEdit10>},
-    {63, HintOf<&TForm1::LabeledEdit11>},
-    {64, HintOf<&TForm1::LabeledEdit12>},
-    {65, HintOf<&TForm1::LabeledEdit13>},
-    {66, HintOf<&TForm1::LabeledEdit14>},
-    {67, HintOf<&TForm1::LabeledEdit15>},
-    {68, HintOf<&TForm1::LabeledEdit16>},
-    {69, HintOf<&TForm1::LabeledEdit17>},
-    {70, HintOf<&TForm1::LabeledEdit18>},
-    {71, HintOf<&TForm1::LabeledEdit19>},
-    {72, HintOf<&TForm1::LabeledEdit20>},
-    {73, HintOf<&TForm1::LabeledEdit21>},
-    {74, HintOf<&TForm1::LabeledEdit22>},
-    {75, HintOf<&TForm1::LabeledEdit23>},
-    {76, HintOf<&TForm1::LabeledEdit24>},
-    {77, HintOf<&TForm1::LabeledEdit25>},
-    {78, HintOf<&TForm1::LabeledEdit26>},
-    {79, CaptionOf<&TForm1::Label5>},   // above the language box
-    {90, CaptionOf<&TForm1::Button2>},  // restore the shown record
-    {91, CaptionOf<&TForm1::Button3>},  // restore the whole file
-    {94, CaptionOf<&TForm1::Button4>},  // copy values
-    {95, CaptionOf<&TForm1::Button5>},  // paste values
-    {FlagsTextLine::OpenButton, CaptionOf<&TForm1::Button6>},
-    {HistoryTextLine::Undo, CaptionOf<&TForm1::UndoButton>},
-    {HistoryTextLine::Redo, CaptionOf<&TForm1::RedoButton>},
-    {ChangesTextLine::OpenButton, CaptionOf<&TForm1::ChangesButton>},
-    {ChangesTextLine::OpenButtonHint, HintOf<&TForm1::ChangesButton>},
-    {ProblemsTextLine::OpenButton, CaptionOf<&TForm1::ProblemsButton>},
-    {ProblemsTextLine::OpenButtonHint, HintOf<&TForm1::ProblemsButton>},
-};
+template <auto Control>
+void HintOf(TForm1& form, const std::string& text) {
+    (form.*Control)->SetHint(text);
+}
+
+// The label and hint lines of each shown value, as its field names them: an editor's label and
+// hint, the caption above a choice box, the check box's caption.
+void AddValueTexts(std::vector<TTextBinding>& texts) {
+    for (const TRecordControlBinding& control : RecordControls) {
+        const TRecordField& field = RecordFields()[static_cast<std::size_t>(control.Token)];
+        if (control.Editor != nullptr) {
+            texts.push_back({field.LabelLine, [editor = control.Editor](TForm1& form, const std::string& text) {
+                                 (form.*editor)->EditLabel().SetCaption(text);
+                             }});
+            texts.push_back({field.HintLine, [editor = control.Editor](TForm1& form, const std::string& text) {
+                                 (form.*editor)->SetHint(text);
+                             }});
+        } else if (control.Choice != nullptr) {
+            texts.push_back({field.LabelLine, [label = control.ChoiceLabel](TForm1& form, const std::string& text) {
+                                 (form.*label)->SetCaption(text);
+                             }});
+        } else {
+            texts.push_back({field.LabelLine, [check = control.Check](TForm1& form, const std::string& text) {
+                                 (form.*check)->SetCaption(text);
+                             }});
+        }
+    }
+}
+
+// The choice boxes' items and the message texts are no caption, label or hint: none of them
+// is here.
+std::vector<TTextBinding> MakeTexts() {
+    std::vector<TTextBinding> texts;
+    AddValueTexts(texts);
+    using namespace WindowTextLine;
+    const std::vector<TTextBinding> window = {
+        {FirstFrame, CaptionOf<&TForm1::GroupBox2>},  // size
+        {FirstFrame + 1, CaptionOf<&TForm1::GroupBox3>},  // centre of mass
+        {FirstFrame + 2, CaptionOf<&TForm1::GroupBox4>},  // traction
+        {FirstFrame + 3, CaptionOf<&TForm1::GroupBox5>},  // brakes
+        {FirstFrame + 4, CaptionOf<&TForm1::GroupBox6>},  // suspension
+        {FirstFrame + 5, CaptionOf<&TForm1::GroupBox7>},  // lights
+        {SaveButton, CaptionOf<&TForm1::Button1>},
+        {LanguageCaption, CaptionOf<&TForm1::Label5>},
+        {RestoreRecordButton, CaptionOf<&TForm1::Button2>},
+        {RestoreAllButton, CaptionOf<&TForm1::Button3>},
+        {CopyButton, CaptionOf<&TForm1::Button4>},
+        {PasteButton, CaptionOf<&TForm1::Button5>},
+        {FlagsTextLine::OpenButton, CaptionOf<&TForm1::Button6>},
+        {HistoryTextLine::Undo, CaptionOf<&TForm1::UndoButton>},
+        {HistoryTextLine::Redo, CaptionOf<&TForm1::RedoButton>},
+        {ChangesTextLine::OpenButton, CaptionOf<&TForm1::ChangesButton>},
+        {ChangesTextLine::OpenButtonHint, HintOf<&TForm1::ChangesButton>},
+        {ProblemsTextLine::OpenButton, CaptionOf<&TForm1::ProblemsButton>},
+        {ProblemsTextLine::OpenButtonHint, HintOf<&TForm1::ProblemsButton>},
+    };
+    texts.insert(texts.end(), window.begin(), window.end());
+    std::ranges::sort(texts, {}, &TTextBinding::Line);
+    return texts;
+}
+
+const std::vector<TTextBinding> Texts = MakeTexts();
 
 struct TChoiceListBinding {
     TChoiceList List;

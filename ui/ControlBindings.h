@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ const TRecordControlBinding& RecordControlOf(int token);
 // A language line and the caption, label or hint it sets.
 struct TTextBinding {
     int Line;
-    void (*Apply)(TForm1& form, const std::string& text);
+    std::function<void(TForm1& form, const std::string& text)> Apply;
 };
 
 // Every line that sets a caption, label or hint, in line order.

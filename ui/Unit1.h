@@ -335,8 +335,11 @@ private:
     bool LoadAndApplyChosenLanguage();
     bool ApplyLanguageLinesOrReport();
     std::string LanguageFilePath() const;
-    // The language box's entry of the file prop.dat remembers; the first for none.
-    int RememberedLanguageEntry() const;
+    // The language box's entry to apply at start: the file prop.dat remembers, or else the
+    // shipped file of the desktop's language.
+    int StartLanguageEntry() const;
+    // Keeps the language the start applied in prop.dat when prop.dat names none.
+    void RememberStartLanguage();
     // Puts the chosen language file's name into the settings, after the game folder.
     void RememberChosenLanguage();
     void CloseQuietly();

@@ -10,6 +10,8 @@
 #include "startup/GameFolder.h"
 #include "startup/LanguageFile.h"
 #include "startup/StartFolder.h"
+#include "startup/StartLanguage.h"
+#include "platform/SystemLanguage.h"
 #include "ui/ControlBindings.h"
 #include "ui/Unit1.h"
 
@@ -42,6 +44,7 @@ void TForm1::FormShow() {
     StartFolder = GetStartFolder();
     if (!RunLanguageSteps()) return;
     if (!LoadSettingsAndHandling() && !RunFirstSetup()) return;
+    RememberStartLanguage();
     ComboBox1->SetItemIndex(0);
     ListSection(0);
     // The problems of the file come over the main window, which is on the screen first.
@@ -70,6 +73,7 @@ bool TForm1::RunFirstSetup() {
     const std::string gameFolder = GameFolderOfExecutable(OpenDialog1.FileName);
     SettingsLines.Clear();
     SettingsLines.Add(gameFolder);
+    RememberChosenLanguage();
     SettingsLines.SaveToFile(SettingsFilePath(StartFolder));
     LoadHandlingFile(gameFolder);
     MakeBackupIfMissing(gameFolder);
@@ -91,7 +95,7 @@ bool TForm1::RunLanguageSteps() {
         return false;
     }
     ComboBox6->Items.Assign(FileListBox1->Items.Lines());
-    ComboBox6->SetItemIndex(RememberedLanguageEntry());
+    ComboBox6->SetItemIndex(StartLanguageEntry());
     try {
         return LoadLanguage();
     } catch (...) {
@@ -139,18 +143,29 @@ std::string TForm1::LanguageFilePath() const {
     return LanguageFolderPath(StartFolder) + PathDelim + FileListBox1->FileName(ComboBox6->ItemIndex());
 }
 
-int TForm1::RememberedLanguageEntry() const {
+int TForm1::StartLanguageEntry() const {
     TStringList settings;
     try {
         settings.LoadFromFile(SettingsFilePath(StartFolder));
     } catch (const EFileError&) {
-        // No settings yet, as before the first setup: the first file, as ever.
-        return 0;
+        // No settings yet, as before the first setup: nothing is remembered.
     }
-    const std::string remembered = RememberedLanguage(settings);
-    for (int entry = 0; entry < FileListBox1->Items.Count(); ++entry)
-        if (FileListBox1->FileName(entry) == remembered) return entry;
-    return 0;
+    std::vector<std::string> listed;
+    for (int entry = 0; entry < FileListBox1->Items.Count(); ++entry) listed.push_back(FileListBox1->FileName(entry));
+    return ::StartLanguageEntry(listed, RememberedLanguage(settings), UserInterfaceLanguage());
+}
+
+void TForm1::RememberStartLanguage() {
+    // A file remembered but gone stays remembered, for when it is back.
+    if (!RememberedLanguage(SettingsLines).empty()) return;
+    // The language the start chose for the user stays theirs, as if they had chosen it.
+    RememberChosenLanguage();
+    try {
+        SettingsLines.SaveToFile(SettingsFilePath(StartFolder));
+    } catch (...) {
+        // A prop.dat that cannot be written is reported; the editor works on with the file loaded.
+        Application->HandleException(std::current_exception());
+    }
 }
 
 void TForm1::RememberChosenLanguage() {

@@ -39,7 +39,7 @@ clipboard() { xclip -selection clipboard -o 2>/dev/null | tr -d '\r'; }
 
 [ -n "$wine" ] || start_own_x_server
 
-"$repo/scripts/prepare-work-folder.sh" "$start" >/dev/null || fail "could not prepare the start folder"
+"$repo/scripts/prepare-work-folder.sh" "$start" English.txt >/dev/null || fail "could not prepare the start folder"
 cp "$handling" "$tmp/before.cfg"
 # The first vehicle's line with single blanks, as a copy writes it out.
 first="$(awk '!/^;/ && !/^\r?$/ { sub(/\r$/, ""); $1 = $1; print; exit }' "$tmp/before.cfg")"
@@ -48,7 +48,7 @@ first="$(awk '!/^;/ && !/^\r?$/ { sub(/\r$/, ""); $1 = $1; print; exit }' "$tmp/
 if [ -z "$wine" ]; then
   (cd "$start" && exec env -u QT_QPA_PLATFORM "$program") >"$tmp/wendrix.log" 2>&1 &
 else
-  printf 'Z:%s\r\n' "$(printf '%s' "$start/game" | tr '/' '\\')" >"$start/prop.dat"
+  printf 'Z:%s\r\nEnglish.txt\r\n' "$(printf '%s' "$start/game" | tr '/' '\\')" >"$start/prop.dat"
   (cd "$start" && exec "$repo/scripts/wine-run.sh" "$program") >"$tmp/wendrix.log" 2>&1 &
 fi
 app=$!

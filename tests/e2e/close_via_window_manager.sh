@@ -29,10 +29,10 @@ start="$tmp/start"
 
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-"$repo/scripts/prepare-work-folder.sh" "$start" || fail "could not prepare the start folder"
+"$repo/scripts/prepare-work-folder.sh" "$start" English.txt || fail "could not prepare the start folder"
 if $wine; then
   # Wine shows the root as drive Z:.
-  printf 'Z:%s\r\n' "$(printf '%s' "$start/game" | tr '/' '\\')" >"$start/prop.dat"
+  printf 'Z:%s\r\nEnglish.txt\r\n' "$(printf '%s' "$start/game" | tr '/' '\\')" >"$start/prop.dat"
 fi
 snapshot >"$tmp/before" || fail "could not read the start folder"
 

@@ -32,7 +32,7 @@ saved() { ! cmp -s "$tmp/before.cfg" "$handling"; }
 
 start_own_x_server
 
-"$repo/scripts/prepare-work-folder.sh" "$start" >/dev/null || fail "could not prepare the start folder"
+"$repo/scripts/prepare-work-folder.sh" "$start" English.txt >/dev/null || fail "could not prepare the start folder"
 cp "$handling" "$tmp/before.cfg"
 
 (cd "$start" && exec env -u QT_QPA_PLATFORM "$program") >"$tmp/wendrix.log" 2>&1 &

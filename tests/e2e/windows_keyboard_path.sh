@@ -27,8 +27,8 @@ start="$tmp/start"
 # Wine shows the root as drive Z:.
 windows_path() { printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"; }
 
-"$repo/scripts/prepare-work-folder.sh" "$start" || fail "could not prepare the start folder"
-printf '%s\r\n' "$(windows_path "$start/game")" >"$start/prop.dat"
+"$repo/scripts/prepare-work-folder.sh" "$start" English.txt || fail "could not prepare the start folder"
+printf '%s\r\nEnglish.txt\r\n' "$(windows_path "$start/game")" >"$start/prop.dat"
 handling="$start/game/data/handling.cfg"
 cp "$handling" "$tmp/before" || fail "could not keep a copy of the handling file"
 

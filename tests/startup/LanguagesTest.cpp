@@ -1,11 +1,15 @@
 // The language files as the editor meets them: listed at start-up, the first one applied,
 // the fatal messages for none or a broken one, and the switch to another while working.
+#include <algorithm>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "startup/LanguageFile.h"
 #include "tests/support/HandlingFixtures.h"
 #include "tests/support/NamedRows.h"
+#include "tests/support/ShippedLanguages.h"
 #include "tests/support/app/StartedEditor.h"
 
 namespace {
@@ -162,16 +166,17 @@ TEST_F(Languages, OfSeveralFilesTheFirstByNameIsApplied) {
     EXPECT_TRUE(dialogs->Boxes().empty()) << "only the first file is applied";
 }
 
-// A newcomer meets English first, with German one choice away, and a first start that
-// welcomes them and names the file to pick.
-TEST_F(Languages, TheShippedFilesStartInEnglishAndOfferGerman) {
+// A newcomer whose desktop speaks none of the game's languages meets English first, with the
+// other four one choice away, and a first start that welcomes them and names the file to pick.
+TEST_F(Languages, TheShippedFilesOfferTheGamesFiveLanguagesAndStartInEnglish) {
     PrepareGame(HandlingText(Records));
     std::filesystem::copy(RepoPath() + "/languages", LanguagesPath());
     Start();
-    EXPECT_EQ(form->ComboBox6->Items.Lines().Lines(), (std::vector<std::string>{"English.txt", "German.txt"}));
+    EXPECT_EQ(form->ComboBox6->Items.Lines().Lines(),
+              std::vector<std::string>(ShippedLanguageFiles.begin(), ShippedLanguageFiles.end()));
     EXPECT_EQ(form->ComboBox6->Text(), "English.txt");
     EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(), "Mass");
-    for (const char* name : {"English.txt", "German.txt"}) {
+    for (const char* name : ShippedLanguageFiles) {
         const TStringList lines(TStringList::SplitText(ShippedLanguage(name)));
         EXPECT_NE(lines.Get(80).find("gta-vc.exe"), std::string::npos) << name << ": the first-setup text";
         EXPECT_NE(lines.Get(81).find("gta-vc.exe"), std::string::npos) << name << ": its caption";
@@ -239,10 +244,64 @@ TEST_P(ShippedFile, NamesNoPathWithASeparator) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile, testing::Values("English.txt", "German.txt"),
+// Each line the program reads from English.txt is the program's own English text of that line,
+// so the texts that stand in for a line a file lacks are the shipped file's.
+TEST_F(Languages, EnglishTxtHoldsTheProgramsOwnTexts) {
+    const TStringList lines(TStringList::SplitText(ShippedLanguage("English.txt")));
+    ASSERT_EQ(lines.Count(), KnownLanguageLineCount());
+    std::set<int> read;
+    for (const TLanguageStep& step : LanguageSteps())
+        if (step.line >= 0) read.insert(step.line);
+    EXPECT_EQ(static_cast<int>(read.size()), KnownLanguageLineCount() - 1) << "every line but the unused one";
+    for (int line : read) EXPECT_EQ(lines.Get(line), EnglishLanguageText(line)) << "line " << line;
+}
+
+// The placeholders of a line, in order: "%1", "%2".
+std::vector<std::string> PlaceholdersOf(const std::string& text) {
+    std::vector<std::string> found;
+    const std::regex placeholder("%[0-9]");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), placeholder); match != std::sregex_iterator(); ++match)
+        found.push_back(match->str());
+    std::ranges::sort(found);
+    return found;
+}
+
+// A shipped file has every line the program reads, in code page 1252 with CR LF, and each line
+// the placeholders of English.txt's.
+TEST_P(ShippedFile, HasEveryLineWithItsPlaceholders) {
+    const std::string bytes = ShippedLanguage(GetParam());
+    const TStringList lines(TStringList::SplitText(bytes));
+    const TStringList english(TStringList::SplitText(ShippedLanguage("English.txt")));
+    ASSERT_EQ(lines.Count(), KnownLanguageLineCount());
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte == '\n') {
+            EXPECT_TRUE(at > 0 && bytes[at - 1] == '\r') << "a line end without CR at byte " << at;
+        }
+        if (byte == '\r') {
+            EXPECT_TRUE(at + 1 < bytes.size() && bytes[at + 1] == '\n') << "a CR alone at byte " << at;
+        }
+        // The five bytes code page 1252 leaves undefined, which a UTF-8 file would hold.
+        EXPECT_FALSE(byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)
+            << "byte " << at << " is no character of code page 1252";
+    }
+    for (int line = 0; line < lines.Count(); ++line)
+        EXPECT_EQ(PlaceholdersOf(lines.Get(line)), PlaceholdersOf(english.Get(line))) << "line " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile, testing::ValuesIn(ShippedLanguageFiles),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, std::string(info.param).find('.'));
                          });
+
+// The language folder holds the files the look tests cover, and no other.
+TEST_F(Languages, TheShippedFilesAreTheOnesTheLookTestsCover) {
+    std::vector<std::string> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(RepoPath() + "/languages"))
+        shipped.push_back(entry.path().filename().string());
+    std::ranges::sort(shipped);
+    EXPECT_EQ(shipped, std::vector<std::string>(ShippedLanguageFiles.begin(), ShippedLanguageFiles.end()));
+}
 
 // The language chosen last comes back at the next start: prop.dat keeps it in line 1, after the
 // game folder.
@@ -264,42 +323,60 @@ TEST_F(Languages, TheLanguageChosenLastIsAppliedAtTheNextStart) {
     EXPECT_EQ(form->HandlingLines.Count(), static_cast<int>(Records.size())) << "line 0 is still the game folder";
 }
 
-// A prop.dat that names no language, or one that is gone, gives the first file.
+// A prop.dat that names a listed file applies it; one that names none, or a file that is gone,
+// applies the shipped file of the desktop's language, or English for any other. A prop.dat that
+// named none remembers the file applied; one that names a file gone keeps it, for when it is back.
 struct RememberedRow {
     const char* name;
     const char* secondLine;  // null for a prop.dat of one line
+    const char* locale;      // the desktop's
+    const char* removed;     // a shipped file not in the folder, or null
     const char* applied;
 };
 void PrintTo(const RememberedRow& row, std::ostream* out) { *out << row.name; }
 
 class RememberedLanguage : public Languages, public testing::WithParamInterface<RememberedRow> {};
 
-TEST_P(RememberedLanguage, ChoosesTheFileAtStart) {
-    PrepareGame(HandlingText(Records));
-    PrepareLanguage("English.txt");
-    PrepareLanguage("German.txt");
+TEST_P(RememberedLanguage, ChoosesTheFileAtStartAndRemembersIt) {
     const RememberedRow& row = GetParam();
+    if (!SystemLocaleIs(row.locale)) GTEST_SKIP() << "the desktop's language is the Wine session's";
+    PrepareGame(HandlingText(Records));
+    for (const char* name : ShippedLanguageFiles)
+        if (row.removed == nullptr || std::string(name) != row.removed) PrepareLanguage(name);
     WriteSettings(GamePath() + "\r\n" + (row.secondLine ? std::string(row.secondLine) + "\r\n" : ""));
     Start();
     EXPECT_TRUE(dialogs->Boxes().empty());
     EXPECT_EQ(form->ComboBox6->Text(), row.applied);
+    EXPECT_EQ(form->LabeledEdit1->EditLabel().Caption(),
+              TStringList(TStringList::SplitText(ShippedLanguage(row.applied))).Get(0));
     EXPECT_EQ(form->HandlingLines.Count(), static_cast<int>(Records.size()));
+    const std::string remembered = row.secondLine != nullptr && *row.secondLine != '\0' ? row.secondLine : row.applied;
+    EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\n" + remembered + "\r\n") << "a file remembered stays so";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, RememberedLanguage,
-    testing::Values(RememberedRow{"Remembered", "German.txt", "German.txt"},
-                    RememberedRow{"OneLineAsTheFirstSetupWritesIt", nullptr, "English.txt"},
-                    RememberedRow{"ARememberedFileThatIsGone", "Klingon.txt", "English.txt"},
-                    RememberedRow{"AnEmptyLine", "", "English.txt"}),
+    testing::Values(RememberedRow{"Remembered", "German.txt", "C", nullptr, "German.txt"},
+                    RememberedRow{"RememberedWinsOverTheDesktop", "Italian.txt", "fr_FR.UTF-8", nullptr, "Italian.txt"},
+                    RememberedRow{"OneLineAsTheFirstSetupOfOldWroteIt", nullptr, "C", nullptr, "English.txt"},
+                    RememberedRow{"AnEnglishDesktop", nullptr, "en_GB.UTF-8", nullptr, "English.txt"},
+                    RememberedRow{"AFrenchDesktop", nullptr, "fr_FR.UTF-8", nullptr, "French.txt"},
+                    RememberedRow{"AGermanDesktop", nullptr, "de_DE.UTF-8", nullptr, "German.txt"},
+                    RememberedRow{"AnItalianDesktop", nullptr, "it_IT.UTF-8", nullptr, "Italian.txt"},
+                    RememberedRow{"ASpanishDesktop", nullptr, "es_ES.UTF-8", nullptr, "Spanish.txt"},
+                    RememberedRow{"ADesktopInALanguageTheGameDidNotComeIn", nullptr, "ja_JP.UTF-8", nullptr, "English.txt"},
+                    RememberedRow{"ADesktopLanguageWhoseFileWasRemoved", nullptr, "it_IT.UTF-8", "Italian.txt", "English.txt"},
+                    RememberedRow{"ARememberedFileThatIsGone", "Klingon.txt", "es_ES.UTF-8", nullptr, "Spanish.txt"},
+                    RememberedRow{"AnEmptyLine", "", "C", nullptr, "English.txt"}),
     RowName());
 
 class LanguageSwitch : public Languages {
 protected:
-    // The shipped German texts, as Deutsch.txt listed before English.txt, are applied at start;
+    // The shipped German texts, as Deutsch.txt remembered in prop.dat, are applied at start;
     // the user works in section 1 and leaves unsaved edits.
     void StartWorking() {
         PrepareGame(HandlingText(Records));
+        WriteSettings(GamePath() + "\r\nDeutsch.txt\r\n");
         WriteLanguage("Deutsch.txt", ShippedLanguage("German.txt"));
         PrepareLanguage("English.txt");
         Start();

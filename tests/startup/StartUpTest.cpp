@@ -17,7 +17,8 @@ TEST_F(StartUp, LoadsTheHandlingFileOfTheStoredGameFolder) {
     PrepareGame(Handling);
     Start();
     EXPECT_EQ(form->StartFolder, StartPath());
-    EXPECT_EQ(form->SettingsLines.Lines(), std::vector<std::string>{GamePath()});
+    EXPECT_EQ(form->SettingsLines.Lines(), (std::vector<std::string>{GamePath(), "English.txt"}))
+        << "the language the start chose is remembered";
     EXPECT_EQ(form->HandlingLines.Lines(), (std::vector<std::string>{"; vehicles", RecordLine("CAR"), ";the end"}));
     EXPECT_TRUE(dialogs->Boxes().empty());
     EXPECT_FALSE(std::filesystem::exists(BackupPath())) << "a backup is made at first setup only";
@@ -69,7 +70,7 @@ TEST_P(FirstSetup, AsksForTheExecutableStoresItsFolderAndMakesTheBackup) {
     dialogs->ExpectOpenDialog(Joined(GamePath(), "gta-vc.exe"));
     Start();
     ExpectFirstSetupBoxes(dialogs->Boxes(), *form);
-    EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\n");
+    EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\nEnglish.txt\r\n") << "the folder, and the language applied";
     EXPECT_EQ(form->HandlingLines.Count(), 3);
     EXPECT_EQ(ReadFile(BackupPath()), Handling);
     dialogs->VerifyAllAnswered();
@@ -106,7 +107,7 @@ TEST_F(StartUp, FirstSetupTakesTheFolderOfAFileWithAnotherName) {
     dialogs->ExpectMessageBox(TMsgAnswer::OK);
     dialogs->ExpectOpenDialog(Joined(GamePath(), "vc.exe"));
     Start();
-    EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\n");
+    EXPECT_EQ(ReadFile(SettingsPath()), GamePath() + "\r\nEnglish.txt\r\n");
     EXPECT_EQ(form->HandlingLines.Count(), 3);
 }
 
@@ -152,7 +153,7 @@ TEST_F(StartUp, AChosenFolderWithoutAHandlingFileIsReportedAndStored) {
     dialogs->ExpectOpenDialog(Joined(Joined(StartPath(), "empty"), "gta-vc.exe"));
     dialogs->ExpectErrorReport();
     Start();
-    EXPECT_EQ(ReadFile(SettingsPath()), Joined(StartPath(), "empty") + "\r\n");
+    EXPECT_EQ(ReadFile(SettingsPath()), Joined(StartPath(), "empty") + "\r\nEnglish.txt\r\n");
     EXPECT_EQ(form->HandlingLines.Count(), 0);
     EXPECT_NE(dialogs->Boxes()[2].text.find("handling.cfg"), std::string::npos);
     EXPECT_TRUE(ShownOnScreen(*form)) << "the window stays open with what was loaded";

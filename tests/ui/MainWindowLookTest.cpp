@@ -22,6 +22,7 @@
 
 #include "platform/qt/QtText.h"
 #include "tests/support/HandlingFixtures.h"
+#include "tests/support/ShippedLanguages.h"
 #include "tests/support/app/StartedEditor.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -234,7 +235,7 @@ TEST_F(MainWindowOnTwoScreens, TakesTheFaceThatDrawsSharplyOnTheScreenItMovesTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, MainWindowLook,
-                         testing::Combine(testing::Values("English.txt", "German.txt"), testing::Range(0, StartedEditor::LookCount)),
+                         testing::Combine(testing::ValuesIn(ShippedLanguageFiles), testing::Range(0, StartedEditor::LookCount)),
                          [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
                              for (const char* c = std::get<0>(info.param); *c != '\0' && *c != '.'; ++c)

@@ -9,6 +9,7 @@
 
 #include "platform/Cp1252.h"
 #include "tests/support/HandlingFixtures.h"
+#include "tests/support/ShippedLanguages.h"
 #include "tests/support/app/StartedEditor.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -187,26 +188,17 @@ TEST_P(Win32MainWindowLook, EveryChoiceFitsItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook,
-                         testing::Values(Look{"English.txt", 0, 0}, Look{"German.txt", 0, 0},
-                                         Look{"English.txt", 120, 0}, Look{"German.txt", 120, 0},
-                                         Look{"English.txt", 144, 0}, Look{"German.txt", 144, 0},
-                                         Look{"English.txt", 192, 0}, Look{"German.txt", 192, 0},
-                                         Look{"English.txt", 0, 1}, Look{"German.txt", 0, 1},
-                                         Look{"English.txt", 0, 2}, Look{"German.txt", 0, 2},
-                                         Look{"English.txt", 0, 3}, Look{"German.txt", 0, 3},
-                                         Look{"German.txt", 144, 2}, Look{"German.txt", 144, 3},
-                                         Look{"English.txt", 0, 4}, Look{"German.txt", 0, 4},
-                                         Look{"English.txt", 0, 5}, Look{"German.txt", 0, 5},
-                                         Look{"German.txt", 144, 4},
-                                         Look{"English.txt", 0, 6}, Look{"German.txt", 0, 6},
-                                         Look{"English.txt", 192, 6}, Look{"German.txt", 192, 6},
-                                         Look{"German.txt", 0, 7}, Look{"German.txt", 0, 8},
-                                         Look{"English.txt", 0, 9}, Look{"German.txt", 0, 9},
-                                         Look{"German.txt", 192, 9},
-                                         Look{"English.txt", 0, 10}, Look{"German.txt", 0, 10},
-                                         Look{"German.txt", 192, 10}, Look{"German.txt", 0, 11},
-                                         Look{"German.txt", 192, 11}),
+// Every shipped language at 100 %, 150 % and 200 %, and the main window at 125 % as well.
+std::vector<Look> EveryLanguageAtEveryScale() {
+    std::vector<Look> looks;
+    for (const char* language : ShippedLanguageFiles)
+        for (int shown = 0; shown < StartedEditor::LookCount; ++shown)
+            for (int dpi : {0, 120, 144, 192})
+                if (dpi != 120 || shown == 0) looks.push_back({language, dpi, shown});
+    return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, Win32MainWindowLook, testing::ValuesIn(EveryLanguageAtEveryScale()),
                          [](const testing::TestParamInfo<Look>& info) {
                              std::string name;
                              for (const char* c = info.param.language; *c != '\0' && *c != '.'; ++c)

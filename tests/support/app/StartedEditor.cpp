@@ -1,6 +1,7 @@
 #include "tests/support/app/StartedEditor.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "tests/support/HandlingFixtures.h"
 #include "ui/Unit2.h"
@@ -10,6 +11,16 @@
 
 StartedEditor::StartedEditor() : previousFolder_(std::filesystem::current_path()) {
     std::filesystem::current_path(start_.Path());
+    SystemLocaleIs("C");
+}
+
+bool StartedEditor::SystemLocaleIs(const char* locale) {
+#ifdef _WIN32
+    return std::string(locale) == "C";
+#else
+    setenv("LC_ALL", locale, 1);
+    return true;
+#endif
 }
 
 StartedEditor::~StartedEditor() {
@@ -138,14 +149,16 @@ bool StartedEditor::OpenWithTheKeyboardAnd(TForm& window, const std::function<vo
 }
 
 TForm* StartedEditor::StartAndShowLook(int look) {
-    constexpr int marked = 6;
-    if (look < marked || look >= 10)
-        StartWith(GameShaped);
-    else
+    const bool marked = (look >= 6 && look <= 9) || look >= 12;
+    if (marked)
         StartWith(GameShaped, AllValuesSeven(GameShaped));
+    else
+        StartWith(GameShaped);
     if (look >= 1 && look <= 3) ChooseEntry(*form->ComboBox1, look);
     if (look == 7) ChooseEntry(*form->ComboBox1, 1);
+    if (look == 12 || look == 13) ChooseEntry(*form->ComboBox1, look - 10);
     if (look == 6) EXPECT_TRUE(form->LabeledEdit1->EditLabel().Bold()) << "every value is marked";
+    if (look >= 12) EXPECT_TRUE(form->KindEditors[0]->EditLabel().Bold()) << "every value is marked";
     if (look == 4 || look == 5 || look == 8) {
         if (look == 8)
             Form3->PrepareFlags("FFFFFFF", form->AddedTexts, "0");

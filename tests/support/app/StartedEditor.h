@@ -37,6 +37,11 @@ public:
     // The repository's own folder, where the tests started.
     std::string RepoPath() const { return previousFolder_.string(); }
 
+    // The desktop's language for the next start, as a locale name ("fr_FR.UTF-8"). Every test
+    // starts with "C", which names none. False on Windows, where it is the Wine session's and
+    // the test command sets that to C.
+    static bool SystemLocaleIs(const char* locale);
+
     // A game folder with this handling file, and prop.dat naming it.
     void PrepareGame(const std::string& handlingBytes);
     void WriteSettings(const std::string& bytes) { WriteFile(SettingsPath(), bytes); }
@@ -57,13 +62,15 @@ public:
     // (5); then, against a backup in which every value differs, the car (6) and the boat (7) with
     // every label bold, the flags window with every flag bold (8), and the list of changes (9);
     // then the problems window listing every kind of problem (10), and the question before a save
-    // that would break the game's limits (11).
+    // that would break the game's limits (11); last, the bike (12) and the aircraft (13) with
+    // every label bold.
     // Starts the editor and returns the window that shows it.
     TForm* StartAndShowLook(int look);
-    static constexpr int LookCount = 12;
+    static constexpr int LookCount = 14;
     static constexpr const char* LookNames[LookCount] = {
         "Vehicles",          "Boats",       "Bikes",          "Aircraft",     "FlagsWindow", "FlagsWindowWithoutAWord",
-        "VehiclesMarked",    "BoatsMarked", "FlagsWindowMarked", "ChangesList", "ProblemsList", "SaveQuestion"};
+        "VehiclesMarked",    "BoatsMarked", "FlagsWindowMarked", "ChangesList", "ProblemsList", "SaveQuestion",
+        "BikesMarked",       "AircraftMarked"};
 
     // Runs `open`, which opens `window` modally, and `act` once the window is open; `act` must
     // close it. False when it was still open after a safety wait and the test closed it.
