@@ -39,7 +39,7 @@ public:
 
     // The desktop's language for the next start, as a locale name ("fr_FR.UTF-8"). Every test
     // starts with "C", which names none. False on Windows, where it is the Wine session's and
-    // the test command sets that to C.
+    // the test command sets that to C.UTF-8, which names none.
     static bool SystemLocaleIs(const char* locale);
 
     // A game folder with this handling file, and prop.dat naming it.
