@@ -24,7 +24,7 @@ holder=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
   [ -n "$holder" ] && kill "$holder" 2>/dev/null
-  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+  stop_own_x_server
   # The Windows program, saved and left running, ends with the session's other programs alive.
   [ -n "$wine" ] && "$repo/scripts/wine-run.sh" taskkill.exe /f /im wendrix.exe >/dev/null 2>&1
   rm -rf "$tmp"

@@ -69,6 +69,15 @@ wait_for() {
 shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 gone() { ! shown "$1"; }
 
+# Ends the X server of start_own_x_server and waits for its end: a server still ending unlinks
+# its socket, which may by then be the socket of a new server on the same display number.
+stop_own_x_server() {
+  [ -n "${xserver:-}" ] || return 0
+  kill "$xserver" 2>/dev/null
+  wait "$xserver" 2>/dev/null
+  return 0
+}
+
 # An X server of its own ($xserver, watched), on a display number it chose itself and tells once
 # it is ready, so that tests run side by side never share one; DISPLAY names it.
 start_own_x_server() {

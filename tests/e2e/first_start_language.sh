@@ -23,7 +23,7 @@ app=""
 xserver=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+  stop_own_x_server
   [ -n "$wine" ] && "$repo/scripts/wine-run.sh" taskkill.exe /f /im wendrix.exe >/dev/null 2>&1
   rm -rf "$tmp"
 }

@@ -20,7 +20,7 @@ app=""
 xserver=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+  stop_own_x_server
   rm -rf "$tmp"
 }
 trap cleanup EXIT

@@ -32,8 +32,9 @@ expect_file() {
 }
 expect_file usr/bin/wendrix -rwxr-xr-x
 expect_file usr/libexec/wendrix/wendrix -rwxr-xr-x
-expect_file usr/share/wendrix/languages/English.txt -rw-r--r--
-expect_file usr/share/wendrix/languages/German.txt -rw-r--r--
+for language in English French German Italian Spanish; do
+  expect_file "usr/share/wendrix/languages/$language.txt" -rw-r--r--
+done
 expect_file usr/share/applications/$id.desktop -rw-r--r--
 expect_file usr/share/metainfo/$id.metainfo.xml -rw-r--r--
 expect_file usr/share/man/man1/wendrix.1.gz -rw-r--r--
@@ -129,7 +130,7 @@ data="$home/.local/share/wendrix"
 mkdir -p "$data" "$tmp/elsewhere" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 cp -r "$repo/examples/game" "$tmp/game"
-printf '%s\r\n' "$tmp/game" >"$data/prop.dat"
+printf '%s\r\nEnglish.txt\r\n' "$tmp/game" >"$data/prop.dat"
 main_title="GTA VC - Wendrix v1.0"
 start_x_server
 (

@@ -18,13 +18,15 @@ main_title="GTA VC - Wendrix v1.0"
 start_x_server
 
 # run_in_x WINDOW...: starts the launcher and closes the windows in order (see
-# tests/e2e/close_windows_in_order.sh); the program's exit code lands in $tmp/status.
+# tests/e2e/close_windows_in_order.sh); the program's exit code lands in $tmp/status. The desktop
+# names no language (C.UTF-8), so the first start speaks English.
 run_in_x() {
   rm -f "$tmp/status"
   (
     cd "$tmp/elsewhere" || exit 1
     timeout -k 5 90 bash "$packaging_tests/../e2e/close_windows_in_order.sh" "$wm_close" "$tmp/status" "$@" -- \
-      env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" "$prefix/bin/wendrix"
+      env -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u LC_MESSAGES -u LANG LC_ALL=C.UTF-8 HOME="$home" \
+      XDG_RUNTIME_DIR="$tmp/runtime" "$prefix/bin/wendrix"
   ) >"$tmp/session.log" 2>&1
   local session_status=$?
   if [ ! -s "$tmp/status" ]; then
@@ -41,7 +43,7 @@ run_in_x() {
 
 # First start: the welcome box, then the open-file dialog; closing the dialog cancels it.
 run_in_x "Welcome: please choose gta-vc.exe" "Open"
-for language in English.txt German.txt; do
+for language in English.txt French.txt German.txt Italian.txt Spanish.txt; do
   same_file "$prefix/share/wendrix/languages/$language" "$data/languages/$language" \
     "the per-user languages folder does not hold the shipped $language"
 done

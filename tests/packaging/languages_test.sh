@@ -31,26 +31,26 @@ for file in "$shipped"/*.txt; do
 done
 cp "$languages/German.txt" "$tmp/German-as-installed.txt"
 
-# The user adds a language of their own, changes German.txt, and makes an Italian.txt before
-# any Italian is shipped.
+# The user adds a language of their own, changes German.txt, and makes a Portuguese.txt before
+# any Portuguese is shipped.
 printf 'a language of my own\r\n' >"$languages/Klingon.txt"
 cp "$languages/German.txt" "$tmp/German-of-user.txt"
 printf 'my own wording\r\n' >>"$tmp/German-of-user.txt"
 cp "$tmp/German-of-user.txt" "$languages/German.txt"
-printf 'my Italian\r\n' >"$languages/Italian.txt"
+printf 'my Portuguese\r\n' >"$languages/Portuguese.txt"
 
-# An update changes English and German and brings French and Italian.
+# An update changes English and German and brings Dutch and Portuguese.
 update_shipped English.txt 1
 update_shipped German.txt 1
-printf 'French\r\n' >"$shipped/French.txt"
-printf 'Italian as shipped\r\n' >"$shipped/Italian.txt"
+printf 'Dutch\r\n' >"$shipped/Dutch.txt"
+printf 'Portuguese as shipped\r\n' >"$shipped/Portuguese.txt"
 start
 same_file "$shipped/English.txt" "$languages/English.txt" "the unchanged English file was not brought up to date"
 same_file "$tmp/German-of-user.txt" "$languages/German.txt" "the user's changed German file was not kept"
-same_file "$shipped/French.txt" "$languages/French.txt" "the newly shipped French file was not added"
+same_file "$shipped/Dutch.txt" "$languages/Dutch.txt" "the newly shipped Dutch file was not added"
 [ "$(cat "$languages/Klingon.txt")" = $'a language of my own\r' ] || fail "the user's own Klingon file was not kept"
-[ "$(cat "$languages/Italian.txt")" = $'my Italian\r' ] ||
-  fail "the user's Italian file, made before one was shipped, was replaced"
+[ "$(cat "$languages/Portuguese.txt")" = $'my Portuguese\r' ] ||
+  fail "the user's Portuguese file, made before one was shipped, was replaced"
 
 # A second update: the English file follows again, as the launcher recorded what it put there
 # the last time; the user's German file stays theirs.
