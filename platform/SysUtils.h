@@ -50,9 +50,9 @@ std::optional<int> TryStrToInt(const std::string& text);
 bool StrToBool(const std::string& text);
 
 // A text with %1 to %9 put in by the parts, from the first on; a part is put in as it is.
+std::string FilledText(const std::string& text, const std::vector<std::string>& parts);
+
 // The language of a locale name as the two systems write it ("fr_FR.UTF-8", "de-DE", "it",
 // "es_ES@euro"): its leading letters in lower case; "" for the C and POSIX locales and any name
 // that does not start with a language.
 std::string LanguageOfLocaleName(std::string_view name);
-
-std::string FilledText(const std::string& text, const std::vector<std::string>& parts);

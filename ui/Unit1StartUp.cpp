@@ -7,11 +7,11 @@
 #include "platform/Application.h"
 #include "platform/FileSystem.h"
 #include "platform/SysUtils.h"
+#include "platform/SystemLanguage.h"
 #include "startup/GameFolder.h"
 #include "startup/LanguageFile.h"
 #include "startup/StartFolder.h"
 #include "startup/StartLanguage.h"
-#include "platform/SystemLanguage.h"
 #include "ui/ControlBindings.h"
 #include "ui/Unit1.h"
 
