@@ -13,7 +13,7 @@ if [ -z "${WENDRIX_BENCH_DISPLAY:-}" ]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$repo/scripts/prepare-work-folder.sh" "$work" >/dev/null
+"$repo/scripts/prepare-work-folder.sh" "$work" English.txt >/dev/null
 
 # Prints the seconds PROGRAM takes to map its main window.
 time_start() {

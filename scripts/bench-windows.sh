@@ -38,12 +38,12 @@ scratch=$(mktemp -d)
 trap 'wendrix_wine_stop; rm -rf "$scratch"' EXIT
 
 # A working folder as the program expects it: the languages, a game folder and the settings
-# file naming it. Usage: make_work_folder FOLDER HANDLING-FILE
+# file naming it and English.txt. Usage: make_work_folder FOLDER HANDLING-FILE
 make_work_folder() {
   mkdir -p "$1/game/data"
   cp -r "$repo/languages" "$1/languages"
   cp "$2" "$1/game/data/handling.cfg"
-  printf 'Z:%s\r\n' "$(printf '%s' "$1/game" | tr '/' '\\')" >"$1/prop.dat"
+  printf 'Z:%s\r\nEnglish.txt\r\n' "$(printf '%s' "$1/game" | tr '/' '\\')" >"$1/prop.dat"
 }
 
 # 100,000 records shaped as a real file is: 97,000 standard lines of 33 tokens in the first
