@@ -2,7 +2,8 @@
 // in rows of the design's height. Filling and selecting by the program raise no choice.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -53,15 +54,72 @@ QStringList QtTextsOf(const std::vector<std::string>& lines) {
     return texts;
 }
 
+// The list box's entries as a model over the texts it was given: no item object per entry, and a
+// text is made a QString only when a row is drawn or searched. A file of 100,000 records lists
+// in one copy of its names.
+class ListBoxRows : public QAbstractListModel {
+public:
+    explicit ListBoxRows(QObject* parent) : QAbstractListModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) return {};
+        const auto row = static_cast<std::size_t>(index.row());
+        if (role == Qt::DisplayRole) return FromCp1252(rows_[row]);
+        if (role == Qt::FontRole && bold_[row]) return BoldFont();
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    }
+
+    void SetRows(const std::vector<std::string>& rows) {
+        beginResetModel();
+        rows_ = rows;
+        bold_.assign(rows_.size(), false);
+        endResetModel();
+    }
+    void AddRow(const std::string& row) {
+        const int at = rowCount();
+        beginInsertRows(QModelIndex(), at, at);
+        rows_.push_back(row);
+        bold_.push_back(false);
+        endInsertRows();
+    }
+    const std::string& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    void SetBold(int row, bool bold) {
+        if (row < 0 || row >= rowCount() || bold_[static_cast<std::size_t>(row)] == bold) return;
+        bold_[static_cast<std::size_t>(row)] = bold;
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed, {Qt::FontRole});
+    }
+
+private:
+    // Only the weight is set, so the rest of the font follows the list's.
+    static QVariant BoldFont() {
+        QFont font;
+        font.setWeight(QFont::Bold);
+        return font;
+    }
+
+    std::vector<std::string> rows_;
+    std::vector<bool> bold_;
+};
+
 class QtListBox : public QtWidgetBase<IListWidget> {
 public:
-    QtListBox(QWidget* parent, IWidgetEvents& events) : QtWidgetBase(new QListWidget(parent)) {
-        auto* list = &As<QListWidget>();
+    QtListBox(QWidget* parent, IWidgetEvents& events) : QtWidgetBase(new QListView(parent)) {
+        auto* list = &As<QListView>();
+        rows_ = new ListBoxRows(list);
+        list->setModel(rows_);
         new FocusWatcher(list);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setUniformItemSizes(true);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setItemDelegate(new FixedRowHeight(ListRowHeight, list));
-        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, &events] {
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list, [this, &events] {
             if (programSetting_ > 0) return;
             const int index = ItemIndex();
             // A single-selection list never loses its selection to the user (Ctrl+click).
@@ -75,44 +133,36 @@ public:
     }
     void SetItems(const std::vector<std::string>& items) override {
         ProgramChange change(programSetting_);
-        As<QListWidget>().clear();
-        As<QListWidget>().addItems(QtTextsOf(items));
+        rows_->SetRows(items);
         lastIndex_ = ItemIndex();
     }
     void AddItem(const std::string& item) override {
         ProgramChange change(programSetting_);
-        As<QListWidget>().addItem(FromCp1252(item));
+        rows_->AddRow(item);
     }
     int ItemIndex() const override {
-        const auto selected = As<QListWidget>().selectionModel()->selectedIndexes();
+        const auto selected = As<QListView>().selectionModel()->selectedIndexes();
         return selected.isEmpty() ? -1 : selected.front().row();
     }
     void SetItemIndex(int index) override {
         ProgramChange change(programSetting_);
-        auto& list = As<QListWidget>();
-        if (index < 0 || index >= list.count()) {
-            list.clearSelection();
-            list.setCurrentRow(-1, QItemSelectionModel::Clear);
+        auto& list = As<QListView>();
+        if (index < 0 || index >= rows_->rowCount()) {
+            list.selectionModel()->clear();
         } else {
-            list.setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+            list.selectionModel()->setCurrentIndex(rows_->index(index), QItemSelectionModel::ClearAndSelect);
         }
         lastIndex_ = ItemIndex();
     }
     std::string Text() const override {
-        const QListWidgetItem* item = As<QListWidget>().currentItem();
-        return item != nullptr && ItemIndex() >= 0 ? ToCp1252(item->text()) : std::string();
+        const int index = ItemIndex();
+        return index >= 0 ? rows_->Row(index) : std::string();
     }
     void SetText(const std::string&) override {}
-    // Only the weight is set, so the rest of the font follows the list's.
-    void SetItemBold(int index, bool bold) override {
-        QListWidgetItem* item = As<QListWidget>().item(index);
-        if (item == nullptr) return;
-        QFont font;
-        if (bold) font.setWeight(QFont::Bold);
-        item->setData(Qt::FontRole, bold ? QVariant(font) : QVariant());
-    }
+    void SetItemBold(int index, bool bold) override { rows_->SetBold(index, bold); }
 
 private:
+    ListBoxRows* rows_ = nullptr;
     int programSetting_ = 0;
     int lastIndex_ = -1;
 };

@@ -1,14 +1,15 @@
 // What the Qt widget set shows, beyond the event rules it shares with every widget set
 // (tests/platform/EventRulesTest.cpp): list rows and where the list opens, texts outside code
-// page 1252 and of any length, tooltips, and a single-selection list.
+// page 1252 and of any length, tooltips, a single-selection list, and the list box's search by
+// first letters.
 #include "platform/qt/QtWidgets.h"
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ TEST_F(QtWidgets, DropDownRowsHaveTheDesignsHeightAndTheListOpensBelowTheBox) {
     EXPECT_EQ(list->font(), combo->font());
     combo->hidePopup();
 
-    auto* listBox = static_cast<QListWidget*>(QtWidgetOf(*form->List));
-    EXPECT_EQ(listBox->visualItemRect(listBox->item(1)).height(), 13);
+    auto* listBox = static_cast<QAbstractItemView*>(QtWidgetOf(*form->List));
+    EXPECT_EQ(listBox->visualRect(listBox->model()->index(1, 0)).height(), 13);
 }
 
 TEST_F(QtWidgets, TextsOutsideCodePage1252ComeBackAsQuestionMarksAndEditorsHoldAnyLength) {
@@ -68,11 +69,52 @@ TEST_F(QtWidgets, AControlClickKeepsTheSelectionOfASingleSelectionList) {
     form->List->SetFocus();
     ClickListEntry(*form->List, 2);
     Take();
-    auto* list = static_cast<QListWidget*>(QtWidgetOf(*form->List));
-    const QPoint third = list->visualItemRect(list->item(2)).center();
+    auto* list = static_cast<QAbstractItemView*>(QtWidgetOf(*form->List));
+    const QPoint third = list->visualRect(list->model()->index(2, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, third);
     EXPECT_EQ(Take(), Events{}) << "a single-selection list keeps its selection";
     EXPECT_EQ(form->List->ItemIndex(), 2);
+}
+
+// Typing a name's first letters in the list box selects the first entry they start, after the
+// current one, as a click on it would; a bold entry and a name outside ASCII are found alike.
+class ListBoxSearch : public EventRules {
+protected:
+    void SetUp() override {
+        EventRules::SetUp();
+        form->List->Items.Assign(TStringList({"ROADSTER", "PATROLCAR", "PICKUP", "PONY", "\xC9" "CLAIR", "PICADOR"}));
+        form->List->SetItemBold(2, true);
+        ASSERT_TRUE(ShowActive(*form));
+        form->List->SetFocus();
+        Take();
+        // The letters of one search, however slowly a busy machine sends them.
+        interval_ = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(60000);
+    }
+    void TearDown() override {
+        QApplication::setKeyboardInputInterval(interval_);
+        EventRules::TearDown();
+    }
+    void Type(const QString& letters) { QTest::keyClicks(QtWidgetOf(*form->List), letters); }
+    std::string Selected() const { return form->List->Items.Get(form->List->ItemIndex()); }
+
+private:
+    int interval_ = 0;
+};
+
+TEST_F(ListBoxSearch, TheFirstLettersSelectTheFirstEntryTheyStartAsAClickWould) {
+    Type("PI");
+    EXPECT_EQ(Selected(), "PICKUP");
+    EXPECT_EQ(Take(), (Events{"List.Click", "List.Click"})) << "P chose PATROLCAR, then PI PICKUP";
+    QTest::keyClick(QtWidgetOf(*form->List), Qt::Key_Down);
+    EXPECT_EQ(Selected(), "PONY");
+    EXPECT_EQ(Take(), Events{"List.Click"});
+}
+
+TEST_F(ListBoxSearch, ALetterOutsideAsciiFindsItsEntry) {
+    Type(QString::fromUtf8("\u00c9"));
+    EXPECT_EQ(Selected(), "\xC9" "CLAIR");
+    EXPECT_EQ(Take(), Events{"List.Click"});
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 #include "platform/qt/QtWidgets.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QFont>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -82,8 +82,8 @@ void ClickClientPoint(TForm& form, int x, int y) { ClickAt(Widget(form), QPoint(
 void ClickButton(TControl& button) { QTest::mouseClick(Widget(button), Qt::LeftButton); }
 
 void ClickListEntry(TControl& list, int index) {
-    auto* widget = static_cast<QListWidget*>(Widget(list));
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(index)).center());
+    auto* widget = static_cast<QAbstractItemView*>(Widget(list));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualRect(widget->model()->index(index, 0)).center());
 }
 
 void ChooseEntry(TControl& box, int entry) {
@@ -210,9 +210,11 @@ std::string ShownText(const TControl& control) {
 bool ShownBold(const TControl& control) { return Widget(control)->font().bold(); }
 
 bool ShownItemBold(const TControl& list, int index) {
-    const auto* widget = static_cast<const QListWidget*>(Widget(list));
-    const QListWidgetItem* item = widget->item(index);
-    return item != nullptr && item->font().resolve(widget->font()).bold();
+    const auto* widget = static_cast<const QAbstractItemView*>(Widget(list));
+    const QModelIndex item = widget->model()->index(index, 0);
+    if (!item.isValid()) return false;
+    const QVariant font = item.data(Qt::FontRole);
+    return (font.isValid() ? font.value<QFont>().resolve(widget->font()) : widget->font()).bold();
 }
 
 std::string ShownHint(const TControl& control) { return Widget(control)->toolTip().toStdString(); }
