@@ -23,7 +23,27 @@ void TEditingModel::LoadHandlingFile(const std::string& path) {
     auto [lines, bytes] = ReadHandlingLines(path);
     handlingLines_ = std::move(lines);
     fileBytes_ = bytes;
-    savedHandlingLines_.Assign(handlingLines_);
+    LinesSaved();
+}
+
+void TEditingModel::PutLine(int line, std::string text) {
+    if (!savedFile_) savedLines_.try_emplace(line, handlingLines_.Get(line));
+    handlingLines_.Put(line, std::move(text));
+}
+
+void TEditingModel::ReplaceLines(THandlingFile lines) {
+    if (!savedFile_) {
+        THandlingFile saved = handlingLines_;
+        for (const auto& [line, text] : savedLines_) saved.Put(line, text);
+        savedFile_ = std::move(saved);
+        savedLines_.clear();
+    }
+    handlingLines_ = std::move(lines);
+}
+
+void TEditingModel::LinesSaved() {
+    savedLines_.clear();
+    savedFile_.reset();
 }
 
 std::vector<TFileProblem> TEditingModel::FileProblems() const { return CheckHandlingFile(handlingLines_, fileBytes_); }
@@ -93,7 +113,7 @@ TRecordTokens TEditingModel::TokensFromRecordControls() const {
 
 void TEditingModel::CommitShownRecord() {
     if (!recordShown_) return;
-    handlingLines_.Put(sectionStart_ + shownIndex_, JoinRecord(TokensFromRecordControls()));
+    PutLine(sectionStart_ + shownIndex_, JoinRecord(TokensFromRecordControls()));
 }
 
 std::optional<std::string> TEditingModel::CheckedValueText(int token, const std::string& text) const {
@@ -117,7 +137,7 @@ std::string TEditingModel::CommitAndKeepBefore() {
     const int line = sectionStart_ + shownIndex_;
     std::string before = handlingLines_.Get(line);
     const TRecordTokens tokens = TokensFromRecordControls();
-    handlingLines_.Put(line, JoinRecord(tokens));
+    PutLine(line, JoinRecord(tokens));
     shownTokens_.Assign(tokens);
     editsClean_ = true;
     return before;
@@ -168,7 +188,7 @@ void TEditingModel::AddLineStep(TStepKind kind, int line, const std::string& bef
 void TEditingModel::SaveHandlingFile(const TStringList& settingsLines) {
     CommitShownRecord();
     SaveHandlingLines(handlingLines_, settingsLines);
-    savedHandlingLines_.Assign(handlingLines_);
+    LinesSaved();
     fileBytes_ = WrittenSize(handlingLines_);
     editsClean_ = true;
 }
@@ -176,8 +196,11 @@ void TEditingModel::SaveHandlingFile(const TStringList& settingsLines) {
 bool TEditingModel::HasUnsavedChanges() const {
     // Controls bound to no line hold nothing a save would write.
     const bool controlsChanged = recordShown_ && !editsClean_;
+    if (controlsChanged) return true;
     // Browsing rebuilds every line it leaves with single spaces; only a changed value counts.
-    return controlsChanged || !SameWordsInEveryLine(handlingLines_, savedHandlingLines_);
+    if (savedFile_) return !SameWordsInEveryLine(handlingLines_, *savedFile_);
+    return std::any_of(savedLines_.begin(), savedLines_.end(),
+                       [this](const auto& saved) { return !SameWords(handlingLines_.Get(saved.first), saved.second); });
 }
 
 void TEditingModel::RestoreRecord(std::int32_t index, const std::string& backupPath) {
@@ -187,7 +210,7 @@ void TEditingModel::RestoreRecord(std::int32_t index, const std::string& backupP
     const int line = sectionStart_ + index;
     const std::string restored = backup.Get(line);
     const std::string before = handlingLines_.Get(line);
-    handlingLines_.Put(line, restored);
+    PutLine(line, restored);
     recordShown_ = false;
     if (before != restored) AddLineStep(TStepKind::RestoreRecord, line, before);
     ShowRecord(index);
@@ -200,7 +223,7 @@ void TEditingModel::RestoreAll(const std::string& backupPath, std::int32_t secti
     step.File = std::make_unique<TWholeFile>();
     step.File->Before = handlingLines_.Lines();
     auto [lines, bytes] = ReadHandlingLines(backupPath);
-    handlingLines_ = std::move(lines);
+    ReplaceLines(std::move(lines));
     fileBytes_ = bytes;
     step.File->After = handlingLines_.Lines();
     if (step.File->After != step.File->Before) {
@@ -225,10 +248,10 @@ std::optional<TStepPlace> TEditingModel::Redo() {
 TStepPlace TEditingModel::ApplyStep(const TEditStep& step, bool back) {
     // What the controls hold belongs to the lines before the step moves them.
     recordShown_ = false;
-    if (step.File) handlingLines_.Assign(TStringList(back ? step.File->Before : step.File->After));
+    if (step.File) ReplaceLines(THandlingFile(back ? step.File->Before : step.File->After));
     std::vector<int> lines;
     for (const TLineChange& change : step.Lines) {
-        handlingLines_.Put(change.Index(), back ? change.Before() : change.After());
+        PutLine(change.Index(), back ? change.Before() : change.After());
         lines.push_back(change.Index());
     }
     view_.HistoryChanged();
@@ -364,7 +387,7 @@ void TEditingModel::RestoreBackupValues(const std::vector<TValuePlace>& places) 
         }
         const bool first = std::none_of(changed.begin(), changed.end(), [&place](const auto& line) { return line.first == place.Line; });
         if (first) changed.emplace_back(place.Line, before);
-        handlingLines_.Put(place.Line, after);
+        PutLine(place.Line, after);
     }
     if (step.ValueCount == 0) return;
     std::vector<int> lines;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,11 @@ private:
     // Puts the value tokens of `source` (and its flags word, `withFlags`) into the shown record,
     // fills the controls from them and commits: an unsaved change, and a step.
     void PasteTokens(const TRecordTokens& source, bool withFlags);
+    // Changes one line, or every line, keeping what is on disk for HasUnsavedChanges.
+    void PutLine(int line, std::string text);
+    void ReplaceLines(THandlingFile lines);
+    // The lines now are what is on disk.
+    void LinesSaved();
     // Records a step of one record line changed from `before` to its line now.
     void AddLineStep(TStepKind kind, int line, const std::string& before, int token = -1);
     // Applies a step's lines (`back`: as they were before it) and shows its place.
@@ -207,8 +213,11 @@ private:
 
     IEditingView& view_;
     THandlingFile handlingLines_;
-    // The lines as last loaded or saved: what is on disk.
-    THandlingFile savedHandlingLines_;
+    // The lines as last loaded or saved, what is on disk, as far as they differ from
+    // handlingLines_: a line's text on disk is kept when the line is first changed, and the whole
+    // file only once a step replaces every line. A large file is not held twice.
+    std::unordered_map<int, std::string> savedLines_;
+    std::optional<THandlingFile> savedFile_;
     // The size of the file as last loaded, restored or saved.
     std::uintmax_t fileBytes_ = 0;
     std::int32_t sectionStart_ = 0;

@@ -653,6 +653,20 @@ INSTANTIATE_TEST_SUITE_P(
                    .listed = Boats,
                    .value = "5000",
                    .place = TStepPlace{.Section = 1, .Record = 0, .Token = -1}},
+        // The lines on disk are known through a step that replaces every line: an edit before
+        // it and the step undone leave the file as it was.
+        HistoryRow{.name = "UndoingAnEditAndARestoreOfAllLeavesNothingUnsaved",
+                   .file = &TwoSections,
+                   .act = [](EditingModelTest& t) {
+                       t.Leave(1, "1234");
+                       t.RestoreAll(1);
+                       t.Undo();
+                       t.Undo();
+                   },
+                   .canRedo = true,
+                   .listed = Cars,
+                   .value = "1000",
+                   .place = TStepPlace{.Section = 0, .Record = 0, .Token = 1}},
         HistoryRow{.name = "RestoringARecordIsAStep",
                    .file = &TwoSections,
                    .act = [](EditingModelTest& t) {
