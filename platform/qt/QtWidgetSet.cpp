@@ -5,8 +5,11 @@
 // QtInput.cpp.
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTimer>
+#include <cstdlib>
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
@@ -44,6 +47,38 @@ private:
     static constexpr int ButtonWidth = 17;
 };
 
+// The end point of the start-up benchmark (scripts/bench-linux.sh): with WENDRIX_EXIT_WHEN_SHOWN
+// set, the program ends the first time the event loop has nothing left to do while one of its
+// forms is shown and painted. A form's first paint comes with its first expose, and the window
+// is flushed to the screen before the loop goes on; from then a timer of no interval ticks once
+// a round of the loop, and a round in which no event but its own came to any object is a loop
+// with nothing left to do. The program ends there at once, as its Windows twin does.
+class ExitWhenShown : public QObject {
+public:
+    explicit ExitWhenShown(QObject* parent) : QObject(parent) {
+        idle_.setInterval(0);
+        connect(&idle_, &QTimer::timeout, this, [this] {
+            if (!busy_) std::_Exit(0);
+            busy_ = false;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &idle_) return false;
+        busy_ = true;
+        if (event->type() == QEvent::Paint && !idle_.isActive()) {
+            const auto* form = dynamic_cast<const qtws::FormWidget*>(watched);
+            if (form != nullptr && form->isVisible()) idle_.start();
+        }
+        return false;
+    }
+
+private:
+    QTimer idle_;
+    bool busy_ = true;
+};
+
 class QtWidgetSet : public IWidgetSet {
 public:
     QtWidgetSet(int& argc, char** argv) : qt_(argc, argv) {
@@ -54,6 +89,7 @@ public:
         QApplication::setStyle(new DesktopStyle);
         // The design's font is the classic desktop's "MS Sans Serif".
         PrepareDesignFont();
+        if (qEnvironmentVariableIsSet("WENDRIX_EXIT_WHEN_SHOWN")) qt_.installEventFilter(new ExitWhenShown(&qt_));
     }
 
     std::unique_ptr<IFormWidget> CreateForm(IFormEvents& events) override { return qtws::MakeForm(events); }
