@@ -64,11 +64,13 @@ std::optional<TProblemKind> ValueProblem(const TRecordField& field, std::string_
 
 // The problems of one record line: values missing, values the game cannot read, and an
 // identifier given before on a line of the same kind (`firstLines` holds the first of each).
+// `tokens` is room for the line's tokens, kept from line to line.
 using TFirstLines = std::array<std::unordered_map<std::string_view, int>, 4>;
 
-void CheckRecordLine(const std::string& line, int number, TFirstLines& firstLines, std::vector<TFileProblem>& problems) {
+void CheckRecordLine(const std::string& line, int number, TFirstLines& firstLines, std::vector<std::string_view>& tokens,
+                     std::vector<TFileProblem>& problems) {
     // As many tokens as a standard line has, more than any other kind.
-    const std::vector<std::string_view> tokens = TokenViews(line, RecordTokenCount);
+    TokenViews(line, RecordTokenCount, tokens);
     const TRecordKind kind = RecordKindOfMarker(tokens.at(0));
     const auto fields = KindTable(kind).Fields;
     const std::size_t identifierToken = kind == TRecordKind::Standard ? 0 : 1;
@@ -121,8 +123,10 @@ void AddFileProblems(bool ended, std::uintmax_t bytes, std::vector<TFileProblem>
 
 std::vector<TFileProblem> CheckHandlingFile(const THandlingFile& lines, std::uintmax_t fileBytes) {
     std::vector<TFileProblem> problems;
-    // The first line of each identifier, for each kind of line.
+    // The first line of each identifier, for each kind of line; most are standard lines.
     TFirstLines firstLines;
+    firstLines[static_cast<std::size_t>(TRecordKind::Standard)].reserve(static_cast<std::size_t>(lines.Count()));
+    std::vector<std::string_view> tokens;
     bool ended = false;
     for (int index = 0; index < lines.Count() && !ended; ++index) {
         const std::string& line = lines.Get(index);
@@ -134,7 +138,7 @@ std::vector<TFileProblem> CheckHandlingFile(const THandlingFile& lines, std::uin
             problems.push_back({TProblemKind::BlankLine, number});
             continue;
         }
-        CheckRecordLine(line, number, firstLines, problems);
+        CheckRecordLine(line, number, firstLines, tokens, problems);
     }
     AddFileProblems(ended, fileBytes, problems);
     return problems;

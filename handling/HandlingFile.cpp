@@ -59,6 +59,12 @@ TRecordTokens SplitRecordLine(const std::string& line) {
 
 std::vector<std::string_view> TokenViews(std::string_view line, std::size_t count) {
     std::vector<std::string_view> tokens;
+    TokenViews(line, count, tokens);
+    return tokens;
+}
+
+void TokenViews(std::string_view line, std::size_t count, std::vector<std::string_view>& tokens) {
+    tokens.clear();
     tokens.reserve(count);
     std::size_t at = 0;
     while (tokens.size() < count) {
@@ -68,7 +74,6 @@ std::vector<std::string_view> TokenViews(std::string_view line, std::size_t coun
         while (at < line.size() && !IsBlank(line[at])) ++at;
         tokens.push_back(line.substr(start, at - start));
     }
-    return tokens;
 }
 
 std::string JoinRecordTokens(const TRecordTokens& tokens) {

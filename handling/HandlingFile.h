@@ -44,6 +44,8 @@ TRecordTokens SplitRecordLine(const std::string& line);
 // Views of a line's first `count` tokens (runs of blanks and TABs between them), without
 // splitting the rest of it; fewer when the line has fewer.
 std::vector<std::string_view> TokenViews(std::string_view line, std::size_t count);
+// The same into `tokens`, whose room is kept from line to line.
+void TokenViews(std::string_view line, std::size_t count, std::vector<std::string_view>& tokens);
 
 // The tokens joined by one space each, unchanged.
 std::string JoinRecordTokens(const TRecordTokens& tokens);

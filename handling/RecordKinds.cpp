@@ -149,9 +149,10 @@ std::string JoinRecord(const TRecordTokens& tokens) {
 }
 
 std::string RecordName(const std::string& line) {
-    const TRecordTokens tokens = SplitRecordLine(line);
-    if (RecordKindOfMarker(tokens.Get(0)) == TRecordKind::Standard) return GetRecordName(line);
-    return tokens.Get(1).substr(0, RecordNameLength);
+    // Listing a section names every record: only the first two tokens are read.
+    const std::vector<std::string_view> first = TokenViews(line, 2);
+    if (first.empty() || RecordKindOfMarker(first[0]) == TRecordKind::Standard) return GetRecordName(line);
+    return std::string(first.size() > 1 ? first[1].substr(0, RecordNameLength) : std::string_view());
 }
 
 std::string IdentifierOf(const TRecordTokens& tokens) {
