@@ -8,6 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/Console.h"
+#include "platform/StartTrace.h"
 #include "startup/CommandLine.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -15,6 +16,7 @@
 #include "ui/Unit4.h"
 
 int main(int argc, char** argv) {
+    TraceStartPhase("process started");
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty()) UseStartingConsole();
     try {
@@ -24,14 +26,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     TApplication application(CreateDesktopWidgetSet(argc, argv));
+    TraceStartPhase("widget set and font");
     try {
         Application->Initialize();
         Application->SetTitle("Wendrix");
         Application->CreateForm(Form1);
+        TraceStartPhase("main window made");
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
         Application->CreateForm(Form4);
         Application->CreateForm(Form5);
+        TraceStartPhase("other windows made");
         Application->Run();
     } catch (...) {
         Application->HandleException(std::current_exception());

@@ -3,6 +3,7 @@
 // would break the game's limits.
 #include <string>
 
+#include "platform/StartTrace.h"
 #include "ui/Unit1.h"
 
 std::vector<TForm5::TRow> TForm1::ProblemRows(const std::vector<TFileProblem>& Problems) const {
@@ -19,6 +20,7 @@ std::vector<TForm5::TRow> TForm1::ProblemRows(const std::vector<TFileProblem>& P
 
 void TForm1::ShowLoadProblems() {
     const std::vector<TFileProblem> problems = Editing.FileProblems();
+    TraceStartPhase("file checked");
     if (!problems.empty()) ShowProblems(problems);
 }
 

@@ -6,6 +6,7 @@
 #include "handling/HandlingFile.h"
 #include "platform/Application.h"
 #include "platform/FileSystem.h"
+#include "platform/StartTrace.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemLanguage.h"
 #include "startup/GameFolder.h"
@@ -43,12 +44,15 @@ private:
 void TForm1::FormShow() {
     StartFolder = GetStartFolder();
     if (!RunLanguageSteps()) return;
+    TraceStartPhase("language file read and applied");
     if (!LoadSettingsAndHandling() && !RunFirstSetup()) return;
     RememberStartLanguage();
     ComboBox1->SetItemIndex(0);
     ListSection(0);
+    TraceStartPhase("section listed");
     // The problems of the file come over the main window, which is on the screen first.
     Show();
+    TraceStartPhase("window shown");
     ShowLoadProblems();
 }
 
@@ -56,7 +60,9 @@ bool TForm1::LoadSettingsAndHandling() {
     try {
         SettingsLines.LoadFromFile(SettingsFilePath(StartFolder));
         LoadHandlingFile(SettingsLines.Get(0));
+        TraceStartPhase("settings and handling file read");
         LoadBackup();
+        TraceStartPhase("backup read and compared");
         return true;
     } catch (...) {
         // Whatever went wrong, asking for the game's executable again is the way out.

@@ -13,6 +13,7 @@
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/StartTrace.h"
 #include "platform/qt/QtFont.h"
 #include "platform/qt/QtWidgetSetPrivate.h"
 
@@ -58,7 +59,10 @@ public:
     explicit ExitWhenShown(QObject* parent) : QObject(parent) {
         idle_.setInterval(0);
         connect(&idle_, &QTimer::timeout, this, [this] {
-            if (!busy_) std::_Exit(0);
+            if (!busy_) {
+                TraceStartPhase("painted, nothing left to do");
+                std::_Exit(0);
+            }
             busy_ = false;
         });
     }

@@ -9,6 +9,7 @@
 // is a call to its server each time.)
 #include <algorithm>
 
+#include "platform/StartTrace.h"
 #include "platform/win32/Win32Private.h"
 
 namespace win32 {
@@ -204,7 +205,10 @@ void ExitOnceShownIfAsked() {
     if (!asked) return;
     const std::vector<Win32Form*> forms = AllForms();
     const bool shown = std::any_of(forms.begin(), forms.end(), [](const Win32Form* form) { return form->ShownOnScreen(); });
-    if (shown && LOWORD(GetQueueStatus(QS_ALLINPUT)) == 0) ExitProcess(0);
+    if (shown && LOWORD(GetQueueStatus(QS_ALLINPUT)) == 0) {
+        TraceStartPhase("painted, nothing left to do");
+        ExitProcess(0);
+    }
 }
 
 }  // namespace
