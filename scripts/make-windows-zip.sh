@@ -37,8 +37,10 @@ backup of the game's handling data as data\handling.cfg.bak. To use another game
 delete prop.dat: the next start asks again.
 
 Pick a vehicle class and a vehicle, change its values (each is checked against its range
-when you leave its field) and click the save button to write data\handling.cfg. The language
-box at the bottom right switches between the files of the languages folder.
+when you leave its field) and click the save button to write data\handling.cfg. Wendrix comes
+in English, French, German, Italian and Spanish: the first start speaks your Windows display
+language when it is one of these, and English otherwise. The language box at the bottom right
+switches between the files of the languages folder.
 
 If saving fails with "could not be written" and the game is under Program Files: Windows lets
 only administrators write there. Give your user write permission to the game's folder (its

@@ -14,7 +14,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 zip="$out/wendrix-1.0-windows-x64.zip"
 [ -f "$zip" ] || fail "no $zip"
 entries=$(cd "$out" && cmake -E tar tf "$zip")
-for entry in wendrix.exe READ-ME.txt LICENSE.txt languages/English.txt languages/German.txt \
+for entry in wendrix.exe READ-ME.txt LICENSE.txt languages/English.txt languages/French.txt \
+    languages/German.txt languages/Italian.txt languages/Spanish.txt \
     licenses/libjpeg-turbo-LICENSE.md licenses/libjpeg-turbo-README.ijg.txt \
     licenses/mingw-w64-runtime.txt licenses/gcc-runtime-libraries.txt; do
   grep -qx "wendrix-1.0-windows-x64/$entry" <<<"$entries" || fail "the zip lacks $entry"
